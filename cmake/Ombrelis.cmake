@@ -394,7 +394,9 @@ endfunction()
 # gestionnaires de bureau, où le clic rend active la fenêtre où il tombe et les touches la
 # suivent, où une fenêtre modale et ses messages s'empilent comme sur un bureau.
 #   openbox : Openbox ; le nom de l'essai est le filtre suivi de « .Openbox » ;
-#   icewm   : IceWM, avec sa barre des tâches et Alt+Tab ; le filtre suivi de « .IceWM ».
+#   icewm   : IceWM, avec sa barre des tâches et Alt+Tab ; le filtre suivi de « .IceWM » ;
+#   fluxbox : Fluxbox, avec sa barre d'outils ; le filtre suivi de « .Fluxbox ».
+# Sur un autre écran que 1366 × 768, le nom finit par l'écran (« .IceWM_1024x768 »).
 # Chacun là où Xvfb et lui sont installés (scripts/install-deps les installe).
 function(ombrelis_test_sous_gestionnaire nom filtre)
   cmake_parse_arguments(A "" "ECRAN" "GESTIONNAIRES" ${ARGN})
@@ -423,8 +425,20 @@ function(ombrelis_test_sous_gestionnaire nom filtre)
       set(suffixe IceWM)
       set(mode $<TARGET_FILE:attends_gestionnaire>)
       add_dependencies(${nom} attends_gestionnaire)
+    elseif(gestionnaire STREQUAL fluxbox)
+      # Fluxbox non plus ne dit pas qu'il gère l'écran.
+      find_program(OMBRELIS_FLUXBOX fluxbox)
+      if(NOT OMBRELIS_FLUXBOX OR NOT TARGET attends_gestionnaire)
+        continue()
+      endif()
+      set(suffixe Fluxbox)
+      set(mode $<TARGET_FILE:attends_gestionnaire>)
+      add_dependencies(${nom} attends_gestionnaire)
     else()
       message(FATAL_ERROR "ombrelis_test_sous_gestionnaire : gestionnaire inconnu « ${gestionnaire} »")
+    endif()
+    if(NOT A_ECRAN STREQUAL "1366x768")
+      string(APPEND suffixe _${A_ECRAN})
     endif()
     add_test(NAME ${filtre}.${suffixe}
       COMMAND bash ${CMAKE_SOURCE_DIR}/tests/commun/sous_gestionnaire_fenetres.sh ${OMBRELIS_XVFB}

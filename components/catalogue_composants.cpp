@@ -368,8 +368,8 @@ void CatalogueComposants::Command2_Click()
             m_messages.affiche(QStringLiteral("Le composant « %1 » n'existe plus.").arg(nom), BoutonsMessage::Ok,
                                IcôneMessage::Information, Titre);
         } else {
-            // Changé par un autre programme depuis sa lecture : la question le dit, et sa
-            // réponse par défaut ne supprime pas ce changement.
+            // Changé par un autre programme depuis sa lecture : la question le dit. Non, la
+            // réponse par défaut, ne supprime rien.
             const bool changéAilleurs = lu && lu->changéSurLeDisque();
             const RéponseMessage r = m_messages.affiche(
                 changéAilleurs ? QStringLiteral("Le composant « %1 » a été modifié par un autre programme depuis qu'il "
@@ -377,8 +377,7 @@ void CatalogueComposants::Command2_Click()
                                                 "avec les changements de l'autre programme.)")
                                      .arg(nom)
                                : QStringLiteral("Supprimer le composant « %1 » du catalogue ?").arg(nom),
-                changéAilleurs ? BoutonsMessage::OuiNonDéfautNon : BoutonsMessage::OuiNon, IcôneMessage::Question,
-                Titre);
+                BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, Titre);
             if (r != RéponseMessage::Oui)
                 return;
             if (!QFile::remove(chemin)) {

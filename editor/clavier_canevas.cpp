@@ -210,7 +210,7 @@ void SessionÉditeur::supprimeSélection()
     const int k = m_état.sélection.objet;
     const ModèlePlan& plan = m_plan;
     const QString type = plan.ObjetType.at(k).texte();
-    if (m_port.messages().affiche(MessagesTracé::QuestionSuppression(type), BoutonsMessage::OuiNon,
+    if (m_port.messages().affiche(MessagesTracé::QuestionSuppression(type), BoutonsMessage::OuiNonDéfautNon,
                                   IcôneMessage::Question, MessagesTracé::Titre())
         != RéponseMessage::Oui)
         return;

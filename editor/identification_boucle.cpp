@@ -162,7 +162,7 @@ bool IdentificationBoucle::supprime()
         messages.information(MessageTubeDisparu(), IcôneMessage::Critique, Titre());
         return true;
     }
-    if (messages.affiche(QuestionSuppression(nom), BoutonsMessage::OuiNon, IcôneMessage::Question, Titre())
+    if (messages.affiche(QuestionSuppression(nom), BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, Titre())
         != RéponseMessage::Oui)
         return false;
     ModèlePlan& plan = m_session.plan();

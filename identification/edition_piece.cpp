@@ -1091,7 +1091,7 @@ bool ÉditionPièce::supprime()
     const int k = m_état.pièce;
     if (!estPièce(k))
         return false;
-    if (m_messages.affiche(MessagesPièce::Suppression, BoutonsMessage::OuiNon, IcôneMessage::Question,
+    if (m_messages.affiche(MessagesPièce::Suppression, BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question,
                            MessagesPièce::Titre)
         != RéponseMessage::Oui)
         return false;

@@ -333,7 +333,7 @@ bool ÉcritParamétrageGénéralÀLaFermeture(Paramétrage& p, ParamétrageGén�
     const QStringList échecs = général.écrit(p, messages);
     if (échecs.isEmpty())
         return true;
-    return messages.affiche(échecs.join(u'\n') + u'\n' + FermerSansParamétrage, BoutonsMessage::OuiNon,
+    return messages.affiche(échecs.join(u'\n') + u'\n' + FermerSansParamétrage, BoutonsMessage::OuiNonDéfautNon,
                             IcôneMessage::Exclamation, Titre)
         == RéponseMessage::Oui;
 }

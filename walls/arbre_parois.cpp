@@ -122,6 +122,23 @@ void ArbreParois::Form_Load()
                                "générale.");
 }
 
+bool ArbreParois::aucuneParoiCochée() const
+{
+    for (int k = 1; k <= nombre(); ++k)
+        if (estParoi(k) && nœud(k).coché)
+            return false;
+    return true;
+}
+
+QString ArbreParois::RefusSansParoiCochée()
+{
+    return QStringLiteral("Aucune paroi n'est cochée : « Valider » ne prendrait aucune paroi pour le projet, et un "
+                          "mur qui attend son type resterait sans type.\r\n"
+                          "Cocher la case de chaque paroi à prendre (Espace sur la paroi mise en évidence par les "
+                          "flèches, ou un clic sur sa case), puis « Valider ». « Créer une nouvelle paroi » ramène "
+                          "à la feuille.");
+}
+
 void ArbreParois::règleDeLaRacine()
 {
     bool tous = true;

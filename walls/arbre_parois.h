@@ -53,6 +53,12 @@ public:
     bool estParoi(int indice) const { return nœud(indice).clé.startsWith(QStringLiteral("N002")); }
     bool estGroupe(int indice) const { return nœud(indice).clé.startsWith(QStringLiteral("N001")); }
 
+    // Aucune paroi cochée : « Valider » n'aurait rien à prendre pour le projet (un mur qui
+    // attend son type resterait sans type).
+    bool aucuneParoiCochée() const;
+    // Ce que « Valider » dit alors, la fenêtre restant ouverte.
+    static QString RefusSansParoiCochée();
+
     // Nœud dernier cliqué ou dont la case a changé (0 : aucun encore).
     int IndiceNoeud = 0;
     // Nœud sélectionné.

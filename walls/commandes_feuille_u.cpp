@@ -64,7 +64,7 @@ ToucheDifférée CommandesFeuilleU::MSHFlexGrid_KeyDown(CodeTouche touche, int m
     FeuilleU& f = m_feuille;
     if (touche == CodeTouche::F12) {
         const RéponseMessage r = m_services.messages.affiche(
-            QStringLiteral("Attention ! Effacement total de la bibliothèque de parois."), BoutonsMessage::OuiNon,
+            QStringLiteral("Attention ! Effacement total de la bibliothèque de parois."), BoutonsMessage::OuiNonDéfautNon,
             IcôneMessage::Aucune, QStringLiteral(" Vestrane"));
         if (r != RéponseMessage::Oui)
             return ToucheDifférée::Aucune;

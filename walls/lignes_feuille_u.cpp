@@ -158,7 +158,7 @@ void MnuSuppressionLigne_Click(FeuilleU& feuille, ServicesFeuilleU& services)
     const bool dansUnBloc = blocDeLaLigne && *blocDeLaLigne < L;
     if (feuille.ColonneCouranteU == ColonneU::Paroi && ligneRemplie(feuille, L) && !dansUnBloc) {
         const RéponseMessage r = services.messages.affiche(
-            QStringLiteral("Attention, effacement irrémédiable de la paroi."), BoutonsMessage::OuiNon,
+            QStringLiteral("Attention, effacement irrémédiable de la paroi."), BoutonsMessage::OuiNonDéfautNon,
             IcôneMessage::Aucune, QStringLiteral("Vestrane."));
         if (r != RéponseMessage::Oui)
             return;

@@ -11,6 +11,7 @@
 #include "core/ui/infobulle_element_coupe.h"
 #include "core/ui/invite_lisible.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -157,7 +158,7 @@ void Frm_Composants::construit()
         actualise();
     });
     // Entrée dans la recherche prend le nœud trouvé, comme un clic.
-    connect(m_text2, &QLineEdit::returnPressed, this, &Frm_Composants::prendSélection);
+    m_text2->installEventFilter(this);
     m_tree->installEventFilter(this);
     m_command5 = new QPushButton(QStringLiteral("-"), this);
     m_command5->setObjectName(QStringLiteral("Command5"));
@@ -271,6 +272,12 @@ void Frm_Composants::construit()
     // Aucune vidéo d'aide n'existe pour le catalogue : le bouton, sans action, n'est pas
     // montré.
     m_command3->hide();
+    // Entrée fait « Valider » ; pendant une modification, elle fait « Enregistrer », qui garde
+    // ce qui est tapé (« Valider » fermerait le catalogue sans lui). L'arbre et la recherche la
+    // gardent pour prendre le nœud choisi ; sur un bouton, elle l'appuie.
+    EntréeFaitValider(*this, [this]() -> QAbstractButton* {
+        return m_logique->état() == ÉtatCatalogue::Édition ? m_command1 : m_command4;
+    });
 }
 
 void Frm_Composants::dispose()
@@ -585,8 +592,8 @@ void Frm_Composants::reject()
 
 bool Frm_Composants::eventFilter(QObject* objet, QEvent* e)
 {
-    // Entrée dans l'arbre prend le nœud choisi, comme un clic.
-    if (objet == m_tree && e->type() == QEvent::KeyPress) {
+    // Entrée dans l'arbre ou dans la recherche prend le nœud choisi, comme un clic.
+    if ((objet == m_tree || objet == m_text2) && e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
             prendSélection();

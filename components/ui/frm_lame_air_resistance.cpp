@@ -6,6 +6,7 @@
 #include "core/surface_dessin.h"
 #include "core/ui/boite_nombre.h"
 #include "core/ui/couleur_qt.h"
+#include "core/ui/touches_dialogue.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -121,6 +122,9 @@ Frm_LameAirResistance::Frm_LameAirResistance(LameAirRésistance& lame, int haute
         if (BoîteNombre::TermineToutes(*this))
             emit valide();
     });
+    // Entrée dans le panneau fait son « Valider » (dans l'épaisseur, une fois la saisie
+    // terminée), et non celui du catalogue.
+    EntréeFaitValider(*this, *m_command1);
 
     m_text2 = new QPlainTextEdit(TexteAideLameAir(), this);
     m_text2->setObjectName(QStringLiteral("Text2"));

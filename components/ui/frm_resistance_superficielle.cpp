@@ -7,6 +7,7 @@
 #include "core/ui/fermeture_fenetre.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/touches_dialogue.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,6 +123,9 @@ Frm_ResistanceSuperficielle::Frm_ResistanceSuperficielle(PortFeuilleU& feuille, 
             accept();
     });
 
+    // Entrée fait « Valider » une fois le nombre tapé calculé ; sur un bouton, elle l'appuie.
+    EntréeFaitValider(*this, *m_command1);
+
     m_logique->ouvre();
     actualise();
 }
@@ -155,13 +159,13 @@ void Frm_ResistanceSuperficielle::actualise()
 
 bool Frm_ResistanceSuperficielle::eventFilter(QObject* objet, QEvent* e)
 {
-    // Entrée dans une case calcule (dans la case de Tm, la touche est prise) ; un clic dans
-    // une case ne fait que placer le curseur.
+    // Entrée dans une case calcule ; un clic dans une case ne fait que placer le curseur.
+    // La touche va ensuite au dialogue : celle qui termine un nombre tapé ne fait que le
+    // calcul, une autre fait aussi « Valider ».
     if (e->type() == QEvent::KeyPress) {
         if (CodeToucheDeQt(*static_cast<QKeyEvent*>(e)) == CodeTouche::Entrée) {
             m_logique->entrée();
             actualise();
-            return true;
         }
     }
     return QDialog::eventFilter(objet, e);

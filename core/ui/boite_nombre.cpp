@@ -106,6 +106,11 @@ void BoîteNombre::abandonne()
     reprend();
 }
 
+bool BoîteNombre::àTerminer() const
+{
+    return m_enSaisie || (m_boîte && m_boîte->text() != m_avant);
+}
+
 bool BoîteNombre::termine()
 {
     return termine(false);

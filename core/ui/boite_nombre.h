@@ -51,6 +51,9 @@ public:
     void montre(const QString& texte);
     // Une saisie est en cours : du texte a été tapé et n'est pas encore validé.
     bool enSaisie() const { return m_enSaisie; }
+    // Une saisie reste à terminer : du texte tapé, ou mis dans la boîte autrement (collé), qui
+    // n'est pas encore la valeur gardée.
+    bool àTerminer() const;
     // Termine la saisie en cours ; faux quand son texte est refusé (le message a été montré
     // et la boîte a repris la valeur gardée). Vrai sans saisie en cours.
     bool termine();

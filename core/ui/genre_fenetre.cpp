@@ -112,11 +112,11 @@ public:
             m_margesConnues = m;
     }
 
-    // La place du contenu à demander au gestionnaire de fenêtres pour l'y voir posé.
-    // Certains gestionnaires lisent cette place comme celle du cadre (sa barre de titre
-    // posée là, le contenu plus bas) : l'écart qu'ils ont montré est retranché des demandes
-    // suivantes.
-    QPoint contenuÀDemander(QPoint contenu) const { return contenu - m_décalageGestionnaire; }
+    // Le coin du cadre à demander au gestionnaire de fenêtres pour l'y voir posé. Certains
+    // gestionnaires lisent la place demandée comme celle du cadre quand le programme la donne
+    // pour le contenu (le cadre posé là, le contenu plus bas de la barre de titre) : l'écart
+    // qu'ils ont montré est retranché des demandes suivantes.
+    QPoint coinÀDemander(QPoint coin) const { return coin - m_décalageGestionnaire; }
 
     // Une place vient d'être demandée pour poser le cadre en `coinVoulu` : jusqu'à ce que le
     // gestionnaire de fenêtres y ait répondu, la fenêtre est suivie et ramenée à cette place
@@ -132,18 +132,21 @@ public:
         });
     }
 
-    // Le coin du cadre posé sous des marges estimées, et la place du contenu qui en est
-    // résultée : tant que la fenêtre n'a pas bougé, son cadre est là (sa position ne le dit
-    // pas, le cadre n'étant pas encore connu).
-    void retientCoin(QPoint coin, QPoint contenu)
+    // Le coin du cadre demandé, et la place que la fenêtre lit d'elle-même une fois posée :
+    // tant qu'elle n'a pas bougé, son cadre est là. Sa position ne le dit pas toujours : le
+    // cadre n'est pas encore connu, ou le gestionnaire de fenêtres lui a dit une place qui
+    // n'est pas celle où il l'a mise (IceWM, pour un dialogue remontré, la dit plus bas de
+    // la hauteur de sa barre de titre), et une fenêtre remontrée là où elle se lit glisserait
+    // d'un affichage à l'autre.
+    void retientCoin(QPoint coin, QPoint lue)
     {
-        m_coinEstimé = coin;
-        m_contenuEstimé = contenu;
+        m_coinPosé = coin;
+        m_placeLue = lue;
     }
     QPoint coinCadre() const
     {
-        if (m_coinEstimé && m_fenêtre.geometry().topLeft() == m_contenuEstimé)
-            return *m_coinEstimé;
+        if (m_coinPosé && m_fenêtre.geometry().topLeft() == m_placeLue)
+            return *m_coinPosé;
         return m_fenêtre.pos();
     }
 
@@ -274,17 +277,19 @@ private:
     // montre un instant ailleurs (au coin de l'écran, sa place lue (0, 0)) avant de la
     // placer, et il sert les demandes longtemps après qu'elles ont été faites, l'une après
     // l'autre. Sa réponse est un déplacement de la fenêtre à un écart de la taille de son
-    // cadre au plus de la place demandée (jamais en (0, 0)) : cet écart dit comment il lit
-    // les demandes, et il est appris (les demandes suivantes se posent là où elles le
-    // veulent, sans glisser d'un affichage à l'autre), pourvu qu'aucune demande plus ancienne
-    // n'attende encore sa réponse. Toute autre place (passagère, ou la réponse à une demande
-    // plus ancienne) n'apprend rien et, hors de la zone, n'est replacée qu'au bout de
-    // l'attente de la réponse. Une fenêtre qui répond hors de la zone, ou qui y est là où
-    // elle a été demandée (son cadre, enfin connu, plus grand que celui qu'on supposait), est
-    // redemandée à sa place voulue aussitôt. Le suivi dure jusqu'à la réponse du gestionnaire
-    // dans la zone, quelques secondes au plus après la demande (ensuite, une fenêtre que
-    // l'utilisateur met en partie hors de l'écran y reste), et replace la fenêtre quatre fois
-    // au plus par affichage.
+    // cadre au plus de la place demandée (jamais en (0, 0)) : le cadre est posé là où il a
+    // été demandé, même quand la place qu'il dit à la fenêtre s'en écarte (tous ne disent
+    // pas cette place au programme telle qu'elle est : IceWM la dit parfois plus bas). Un
+    // écart des marges du cadre mêmes (le cadre posé à la place demandée pour le contenu)
+    // dit comment il lit les demandes, et il est appris (les demandes suivantes se posent là
+    // où elles le veulent, sans glisser d'un affichage à l'autre), pourvu qu'aucune demande
+    // plus ancienne n'attende encore sa réponse ; un autre écart n'apprend rien. Toute autre place (passagère, ou la réponse à une demande plus
+    // ancienne), hors de la zone, n'est replacée qu'au bout de l'attente de la réponse. Une
+    // fenêtre qui répond hors de la zone, ou qui y est là où elle a été demandée (son cadre,
+    // enfin connu, plus grand que celui qu'on supposait), est redemandée à sa place voulue
+    // aussitôt. Le suivi dure jusqu'à la réponse du gestionnaire dans la zone, quelques
+    // secondes au plus après la demande (ensuite, une fenêtre que l'utilisateur met en partie
+    // hors de l'écran y reste), et replace la fenêtre quatre fois au plus par affichage.
     std::optional<QPoint> suitLaPose(bool dansZone)
     {
         Pose& p = *m_pose;
@@ -294,9 +299,12 @@ private:
         }
         const QPoint place = m_fenêtre.geometry().topLeft();
         const QPoint écart = place - p.contenuDemandé;
-        const bool réponse = p.réponseVue && !place.isNull() && ÉcartDeCadre(écart, MargesPropres(&m_fenêtre));
-        if (réponse && p.apprend)
+        const QMargins marges = MargesPropres(&m_fenêtre);
+        const bool réponse = p.réponseVue && !place.isNull() && ÉcartDeCadre(écart, marges);
+        if (réponse && p.apprend && écart == QPoint(marges.left(), marges.top()))
             m_décalageGestionnaire = écart;
+        if (réponse)
+            retientCoin(p.coinVoulu, place);
         if (dansZone) {
             if (réponse)
                 m_pose.reset();
@@ -408,8 +416,8 @@ private:
     bool m_cadreSupposé = false; // placée sous des marges supposées, son cadre pas encore connu
     QPointer<QWidget> m_contenu; // le contenu qui défile, une fois mis en défilement
     std::optional<QRect> m_àLaisserVoir;
-    std::optional<QPoint> m_coinEstimé;
-    QPoint m_contenuEstimé;
+    std::optional<QPoint> m_coinPosé;
+    QPoint m_placeLue;
     QMargins m_margesConnues;
     // Une place demandée au gestionnaire de fenêtres, suivie jusqu'à sa réponse.
     struct Pose {
@@ -479,23 +487,18 @@ void PlaceCadre(QWidget& fenêtre, QPoint coin)
 {
     const QMargins m = MargesCadre(fenêtre);
     const QPoint dans = PlacementFenêtre::DansZone(QRect(coin, fenêtre.size().grownBy(m)), ZoneUtile(fenêtre));
+    // La place est toujours demandée pour le cadre (`move`) : le gestionnaire de fenêtres
+    // pose le cadre là, qu'il soit connu ou non. Demandée pour le contenu sous des marges
+    // estimées, elle mettait la barre de titre au-dessus de l'écran quand l'estimation était
+    // trop petite (une fenêtre principale agrandie n'a pas de bords), et un écart appris de
+    // la place que le gestionnaire disait ensuite (IceWM la dit parfois plus bas que là où
+    // il a mis la fenêtre) la mettait au-dessus de l'écran à l'affichage suivant.
     GardienGenre* gardien = Gardien(fenêtre);
-    // Le contenu sous le cadre posé en `dans` ; la demande faite au gestionnaire de fenêtres
-    // tient compte de la façon dont il la lit.
-    QPoint contenu = dans + QPoint(m.left(), m.top());
-    if (gardien)
-        contenu = gardien->contenuÀDemander(contenu);
-    if (!MargesPropres(&fenêtre).isNull()) {
-        // Le cadre est connu : `move` place le cadre.
-        fenêtre.move(contenu - QPoint(m.left(), m.top()));
-    } else {
-        // Le cadre n'est pas encore connu : le contenu sous les marges estimées.
-        fenêtre.setGeometry(QRect(contenu, fenêtre.size()));
-        if (gardien)
-            gardien->retientCoin(dans, contenu);
-    }
-    if (gardien)
+    fenêtre.move(gardien ? gardien->coinÀDemander(dans) : dans);
+    if (gardien) {
+        gardien->retientCoin(dans, fenêtre.geometry().topLeft());
         gardien->retientDemande(dans);
+    }
 }
 
 void PlaceEnHautAuCentre(QWidget& fenêtre, int écartHaut)

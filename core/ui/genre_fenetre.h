@@ -15,10 +15,11 @@
 // reprise à chaque affichage, quand la fenêtre change de taille, et quand son cadre, que le
 // gestionnaire de fenêtres ne fait connaître qu'après l'affichage, se révèle plus grand
 // que celui qu'on lui supposait. Une fenêtre remontrée se place sous le cadre qu'elle avait
-// (le gestionnaire le lui ôte quand elle se cache). Un gestionnaire qui lit la place
-// demandée pour le contenu comme celle du cadre (la barre de titre posée là, le bas de la
-// fenêtre hors de l'écran) est vu à l'écart qu'il a mis : la fenêtre est replacée et ses
-// demandes suivantes en tiennent compte.
+// (le gestionnaire le lui ôte quand elle se cache). La place est demandée pour le cadre,
+// barre de titre comprise, que le gestionnaire de fenêtres pose là ; une fenêtre qu'il montre
+// hors de la zone utile malgré tout est redemandée à sa place, et une fenêtre remontrée qu'on
+// n'a pas bougée reprend le cadre qu'elle avait, même quand le gestionnaire lui a dit une
+// autre place que celle où il l'a mise.
 
 #include <QMargins>
 #include <QRect>

@@ -2,6 +2,7 @@
 
 #include "core/ui/boite_nombre.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/touches_dialogue.h"
 #include "editor/champs_echelle.h"
 #include "editor/ui/twips_fenetres.h"
 
@@ -83,6 +84,8 @@ Frm_DessinEchelle::Frm_DessinEchelle(std::function<void(QString&, QString&)> val
     connect(m_adaptée, &QLineEdit::returnPressed, this, &Frm_DessinEchelle::valideDimension);
     connect(m_valider, &QPushButton::clicked, this, &Frm_DessinEchelle::valideDimension);
     connect(m_terminer, &QPushButton::clicked, this, &QWidget::close);
+    // Entrée sur un bouton l'appuie, comme Espace (dans la dimension adaptée, elle valide).
+    EntréeAppuieLeBouton(*this);
 }
 
 void Frm_DessinEchelle::valideDimension()

@@ -3,6 +3,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 #include "editor/ui/twips_fenetres.h"
 #include "editor/identification_boucle.h"
 
@@ -95,6 +96,8 @@ Frm_TubesIdentification::Frm_TubesIdentification(IdentificationBoucle& boucle, Q
         if (m_boucle.supprime())
             accept();
     });
+    // Entrée fait « Valider la boucle » (le nom tapé compris) ; sur un bouton, elle l'appuie.
+    EntréeFaitValider(*this, *m_valider);
     montre();
 }
 

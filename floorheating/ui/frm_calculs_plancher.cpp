@@ -239,7 +239,10 @@ void Frm_CalculsPlancher::disposeContrôles()
 
     m_aide = new QPlainTextEdit(this);
     m_aide->setReadOnly(true);
-    EntréeAppuieLeBouton(*this);
+    // Entrée fait « Valider les planchers sélectionnés » (l'éditeur d'une cellule, la liste
+    // posée sur une cellule et le nom d'un plancher en train d'être renommé la gardent pour
+    // eux) ; sur un bouton, elle l'appuie.
+    EntréeFaitValider(*this, *m_valider);
 }
 
 void Frm_CalculsPlancher::resizeEvent(QResizeEvent* e)

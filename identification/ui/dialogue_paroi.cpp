@@ -8,7 +8,6 @@
 #include "core/ui/boite_nombre.h"
 #include "core/ui/boite_verrouillee.h"
 #include "core/ui/couleur_qt.h"
-#include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/touches_dialogue.h"
@@ -28,7 +27,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -43,7 +41,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -92,28 +89,6 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
     b->setFont(f);
     return b;
 }
-
-bool estEntrée(const QEvent* e)
-{
-    return CodeToucheDeQt(*static_cast<const QKeyEvent*>(e)) == CodeTouche::Entrée;
-}
-
-// Un regard sur les événements d'un contrôle avant ses autres filtres (il est posé après
-// eux), sans rien en retenir.
-class Regard : public QObject {
-public:
-    Regard(QObject* parent, std::function<void(QObject*, QEvent*)> voit) : QObject(parent), m_voit(std::move(voit)) {}
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override
-    {
-        m_voit(objet, e);
-        return false;
-    }
-
-private:
-    std::function<void(QObject*, QEvent*)> m_voit;
-};
 
 } // namespace
 
@@ -208,17 +183,6 @@ void Frm_ParoiExtSelection::construit()
     m_text2->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_text2->installEventFilter(this);
     relieNombres();
-    // Entrée dans une boîte de nombre où rien n'attend d'être validé (rien n'y a été tapé
-    // depuis la dernière validation) valide le dialogue, comme ailleurs ; noté avant que sa
-    // boîte de nombre ne termine la saisie.
-    auto* regard = new Regard(this, [this](QObject* objet, QEvent* e) {
-        if (e->type() == QEvent::KeyPress && estEntrée(e)) {
-            const BoîteNombre* n = BoîteNombre::De(qobject_cast<QLineEdit*>(objet));
-            m_entréeSansSaisie = n && !n->enSaisie();
-        }
-    });
-    for (QLineEdit* b : {m_text1[0], m_text1[1], m_text1[2], m_text2})
-        b->installEventFilter(regard);
 
     m_frame3 = cadre(m_frame2, QStringLiteral("Parois : Sélection / Création"),
                      QStringLiteral("Accès à la bibliothèque générale de l'application."), enPixels(4920, 660, 3015, 915));
@@ -332,8 +296,9 @@ void Frm_ParoiExtSelection::construit()
         m_état->clicBaies();
         actualise();
     });
-    // Entrée sur un bouton l'appuie ; « Valider » est le bouton d'Entrée partout ailleurs.
-    EntréeAppuieLeBouton(*this);
+    // Entrée sur un bouton l'appuie ; « Valider » est le bouton d'Entrée partout ailleurs
+    // (dans une boîte de nombre, une fois la saisie terminée).
+    EntréeFaitValider(*this, *m_command3);
 }
 
 void Frm_ParoiExtSelection::relieNombres()
@@ -503,19 +468,6 @@ void Frm_ParoiExtSelection::reject()
     annule();
 }
 
-void Frm_ParoiExtSelection::keyPressEvent(QKeyEvent* e)
-{
-    // Entrée, qu'aucun contrôle n'a prise (une grille, une liste fermée, les onglets), fait
-    // « Valider » ; Échap annule.
-    if (estEntrée(e)) {
-        e->accept();
-        if (m_command3->isVisible() && m_command3->isEnabled())
-            m_command3->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void Frm_ParoiExtSelection::Command2_Click()
 {
     m_état->avantSélecteurTau();
@@ -581,15 +533,6 @@ bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
     const auto boîte = std::find(m_text1.begin(), m_text1.end(), objet);
     if (boîte != m_text1.end()) {
         const int i = int(boîte - m_text1.begin());
-        // Entrée : la saisie terminée par sa boîte de nombre (un texte refusé n'arrive pas
-        // ici), la hauteur au masque et les autres qui en découlent.
-        if (e->type() == QEvent::KeyPress && estEntrée(e)) {
-            m_état->valideHauteur(i);
-            actualise();
-            if (std::exchange(m_entréeSansSaisie, false))
-                m_command3->click();
-            return true;
-        }
         if (e->type() == QEvent::FocusIn) {
             m_état->focusHauteur(i);
             actualise();
@@ -597,13 +540,6 @@ bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
         return false;
     }
     if (objet == m_text2) {
-        if (e->type() == QEvent::KeyPress && estEntrée(e)) {
-            m_état->valideTau();
-            actualise();
-            if (std::exchange(m_entréeSansSaisie, false))
-                m_command3->click();
-            return true;
-        }
         if (e->type() == QEvent::FocusIn) {
             m_état->focusTau();
             actualise();

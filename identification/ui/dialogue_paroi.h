@@ -13,7 +13,8 @@
 // à l'autre, les cellules d'une grille comprises, et Ctrl + Tab sort d'une grille ; Entrée
 // fait « Valider », sauf dans une boîte de nombre où elle termine d'abord ce qui y est
 // tapé ; Entrée ou Espace sur un bouton l'appuie. Une fenêtre ouverte du dialogue (une
-// bibliothèque, le choix de Tau) fermée, le dialogue reprend la main.
+// bibliothèque, le choix de Tau) fermée, le dialogue reprend la main, le focus là où la
+// personne était avant le bouton qui l'a ouverte (Entrée ne la rouvre pas).
 //
 // Créé une fois, puis caché entre deux murs. « Valider » enregistre le mur et cache le
 // dialogue, sauf quand une valeur d'une partie est de celles que sa boîte refuserait : le
@@ -89,7 +90,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -112,8 +112,6 @@ private:
     std::unique_ptr<Grille> m_ponts;
     bool m_actualisation = false;
     bool m_fermeture = false;
-    // Entrée tapée dans une boîte de nombre où rien n'attendait d'être validé.
-    bool m_entréeSansSaisie = false;
 
     QGroupBox* m_frame1 = nullptr;
     QTabBar* m_ssTab1 = nullptr;

@@ -16,9 +16,7 @@
 #include "heatloss/feuille_piece.h"
 #include "identification/edition_piece.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFontMetrics>
@@ -346,11 +344,11 @@ void Frm_PiecesIdentification::construit()
 
     for (QLineEdit* b : {m_text1[3], m_text1[4], m_text1[5], m_text7, m_text8})
         b->setReadOnly(true);
-    // Entrée dans une boîte n'appuie sur aucun bouton : elle a son propre sens. Entrée sur
-    // un bouton qui a le focus l'appuie, comme Espace.
+    // Aucun bouton par défaut : Entrée sur un bouton qui a le focus l'appuie, comme Espace ;
+    // ailleurs, elle fait « Valider » (une boîte de nombre termine d'abord ce qui y est tapé).
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
-    EntréeAppuieLeBouton(*this);
+    EntréeFaitValider(*this, *m_command1);
     setFixedSize(px(6825), px(HautBoutonsMurs + HauteurBouton + 120));
 }
 
@@ -444,8 +442,10 @@ void Frm_PiecesIdentification::relie()
             [this] { sousFenêtre([&] { m_édition.ouvreDéperditions(); }); });
     connect(m_command3[2], &QPushButton::clicked, this,
             [this] { sousFenêtre([&] { m_édition.ouvreTypesPlancher(); }); });
-    connect(m_command4, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(false); }); });
-    connect(m_command5, &QPushButton::clicked, this, [this] { après([&] { m_édition.choisitCoefficientB(true); }); });
+    connect(m_command4, &QPushButton::clicked, this,
+            [this] { sousFenêtre([&] { m_édition.choisitCoefficientB(false); }); });
+    connect(m_command5, &QPushButton::clicked, this,
+            [this] { sousFenêtre([&] { m_édition.choisitCoefficientB(true); }); });
 }
 
 void Frm_PiecesIdentification::après(const std::function<void()>& geste)
@@ -727,23 +727,6 @@ void Frm_PiecesIdentification::closeEvent(QCloseEvent* e)
         return;
     }
     e->ignore();
-}
-
-void Frm_PiecesIdentification::keyPressEvent(QKeyEvent* e)
-{
-    // Entrée qu'aucun contrôle n'a prise fait « Valider », sauf venue d'une boîte où l'on
-    // tape (elle y a son propre sens) ; sur un bouton, elle l'a déjà appuyé.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        const QWidget* focus = QApplication::focusWidget();
-        const auto* liste = qobject_cast<const QComboBox*>(focus);
-        const bool boîte = qobject_cast<const QLineEdit*>(focus) || (liste && liste->isEditable());
-        e->accept();
-        if (!boîte && m_command1->isVisible() && m_command1->isEnabled())
-            m_command1->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void Frm_PiecesIdentification::reject()

@@ -8,9 +8,10 @@
 // des tubes ; seul « Valider » garde.
 //
 // Au clavier : le focus part du nom de la pièce à chaque montrée ; Entrée ou Espace sur un
-// bouton l'appuie ; Entrée ailleurs qu'en une boîte où l'on tape fait « Valider ». La
-// fenêtre des types de plancher ou celle des déperditions fermée, le dialogue redevient la
-// fenêtre active.
+// bouton l'appuie ; Entrée ailleurs fait « Valider » (dans une boîte de nombre, une fois la
+// saisie terminée : la première Entrée termine ce qui y est tapé). La fenêtre des types de
+// plancher ou celle des déperditions fermée, le dialogue redevient la fenêtre active, le
+// focus là où la personne était avant le bouton qui l'a ouverte.
 
 #include "core/couleurs.h"
 
@@ -81,7 +82,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
 
 private:
@@ -89,7 +89,8 @@ private:
     void dispose();
     void relie();
     void après(const std::function<void()>& geste);
-    // « … » et « + » : une fenêtre ouverte du dialogue, ce qui est tapé gardé.
+    // « … », « + » et les « Choix » de Tau : une fenêtre ouverte du dialogue, ce qui est tapé
+    // gardé ; elle fermée, le dialogue reprend la main.
     void sousFenêtre(const std::function<void()>& ouvre);
     void boîteChangée(int indice, const QString& texte);
     void colore(QLineEdit* boîte, bool verrouillée);

@@ -45,9 +45,8 @@ public:
             return;
         case NomDessinTapé::Issue::Remplace:
             if (confirmeRemplacement
-                && MessagesQt(this).affiche(lu.message,
-                                            lu.ouvertAilleurs ? BoutonsMessage::OuiNonDéfautNon : BoutonsMessage::OuiNon,
-                                            IcôneMessage::Exclamation, QStringLiteral("Vestrane"))
+                && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Exclamation,
+                                            QStringLiteral("Vestrane"))
                 != RéponseMessage::Oui)
                 return;
             break;

@@ -5,6 +5,7 @@
 #include "core/ui/editeur_en_place.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/touches_dialogue.h"
 #include "mainwindow/etude.h"
 #include "core/grille.h"
 #include "core/parametrage.h"
@@ -203,6 +204,9 @@ Frm_Parametrage::Frm_Parametrage(FenêtrePrincipale& logique, QWidget* parent)
     command2->setGeometry(enPixels(5880, 5400, 375, 375));
     command2->setAutoDefault(false);
     command2->hide();
+    // Entrée fait « Valider » (dans une distance, une fois sa saisie terminée ; l'éditeur
+    // d'une cellule la garde pour lui) ; sur un bouton, elle l'appuie.
+    EntréeFaitValider(*this, *m_valider);
 
     charge();
 }

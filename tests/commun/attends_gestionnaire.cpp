@@ -3,7 +3,9 @@
 // _NET_SUPPORTING_WM_CHECK de la racine (EWMH). Pour un gestionnaire qui ne dit pas de
 // lui-même qu'il est prêt (IceWM lancé seul, sans session).
 //
-//   attends_gestionnaire [secondes]
+//   attends_gestionnaire [secondes] [ewmh]
+//
+// Avec « ewmh », la fenêtre de contrôle seule suffit : Fluxbox ne prend pas la sélection.
 //
 // Sort avec 0 quand le gestionnaire est prêt, 1 au bout de l'attente (10 s sans durée
 // donnée) ou sans serveur.
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -42,6 +45,7 @@ Window FenêtreDeContrôle(Display* d, Atom contrôle)
 int main(int argc, char** argv)
 {
     const double secondes = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const bool sansSélection = argc > 2 && std::string_view(argv[2]) == "ewmh";
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "attends_gestionnaire : pas de serveur X\n");
@@ -51,7 +55,7 @@ int main(int argc, char** argv)
     const Atom contrôle = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
     const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondes);
     while (std::chrono::steady_clock::now() < fin) {
-        if (XGetSelectionOwner(d, sélection) != 0 && FenêtreDeContrôle(d, contrôle) != 0) {
+        if ((sansSélection || XGetSelectionOwner(d, sélection) != 0) && FenêtreDeContrôle(d, contrôle) != 0) {
             XCloseDisplay(d);
             return 0;
         }

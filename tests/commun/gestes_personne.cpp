@@ -368,3 +368,12 @@ std::optional<bool> AuDessusÀLÉcran(const QWidget* dessus, const QWidget* dess
     const auto place = [&pile](quintptr w) { return std::find(pile.begin(), pile.end(), w) - pile.begin(); };
     return place(haut) > place(bas);
 }
+
+std::optional<QRect> CadreÀLÉcran(const QWidget* w)
+{
+    if (!GestesDuServeurX() || !w || !w->window()->windowHandle())
+        return std::nullopt;
+    GestesX11::Synchronise();
+    const QRect cadre = GestesX11::Cadre(w->window()->windowHandle()->winId());
+    return cadre.isNull() ? std::nullopt : std::optional<QRect>(cadre);
+}

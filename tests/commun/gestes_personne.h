@@ -23,6 +23,7 @@
 // échouent : leurs gestes n'y seraient pas ceux d'une personne.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -47,7 +48,8 @@ void SurvoleCommeLaPersonne(QWidget* visé, QPoint p);
 void TourneLaMoletteCommeLaPersonne(QWidget* visé, QPoint p, int crans);
 
 // Une touche frappée au clavier, là où le clavier est ; `texte` : le caractère qu'elle
-// donne, s'il y en a un (Tab, Échap, Entrée, les flèches, F1 à F12… n'en ont pas).
+// donne, s'il y en a un (Tab, Échap, Entrée, les flèches, F1 à F12… n'en ont pas) ;
+// Qt::Key_Backtab est Majuscule + Tab.
 void FrappeCommeLaPersonne(Qt::Key touche, const QString& texte = {});
 
 // Une touche frappée en tenant `tenues` (Ctrl, Majuscule, Alt), là où le clavier est :
@@ -79,3 +81,8 @@ void AttendsLeCalme();
 // serveur X (leurs cadres, quand le gestionnaire de fenêtres leur en a mis) ; rien hors
 // d'un serveur X, où les fenêtres ne sont pas empilées.
 std::optional<bool> AuDessusÀLÉcran(const QWidget* dessus, const QWidget* dessous);
+
+// Le cadre de la fenêtre de `w` (barre de titre et bords compris), là où le serveur X le
+// tient à l'écran, en pixels de l'écran : ce que le programme croit de sa place peut en
+// différer ; rien hors d'un serveur X.
+std::optional<QRect> CadreÀLÉcran(const QWidget* w);

@@ -158,7 +158,8 @@ KeySym SymboleDe(Qt::Key touche)
     case Qt::Key_Return: return XK_Return;
     case Qt::Key_Enter: return XK_KP_Enter;
     case Qt::Key_Escape: return XK_Escape;
-    case Qt::Key_Tab: return XK_Tab;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return XK_Tab; // Majuscule + Tab : la Majuscule est tenue par `Frappe`
     case Qt::Key_Backspace: return XK_BackSpace;
     case Qt::Key_Delete: return XK_Delete;
     case Qt::Key_Insert: return XK_Insert;
@@ -269,6 +270,7 @@ int Frappe(Qt::Key touche, const QString& texte, int duréeAppui)
     bool majuscule = false;
     if (!TouchePour(SymboleDe(touche, texte), &code, &majuscule))
         return 0;
+    majuscule = majuscule || (touche == Qt::Key_Backtab && texte.isEmpty());
     const KeyCode maj = XKeysymToKeycode(Serveur(), XK_Shift_L);
     if (majuscule)
         XTestFakeKeyEvent(Serveur(), maj, True, CurrentTime);

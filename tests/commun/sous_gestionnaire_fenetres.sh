@@ -13,6 +13,9 @@
 # tâches, lancé seul (sans session ni fond d'écran) sur la configuration du système et les
 # quelques réglages écrits ici ; <mode> est alors le programme qui attend qu'il gère l'écran
 # (tests/commun/attends_gestionnaire.cpp) : IceWM ne le dit pas de lui-même.
+# <gestionnaire> « fluxbox » : Fluxbox, un troisième gestionnaire de bureau, avec sa barre
+# d'outils, lancé seul sur sa configuration d'origine (écrite dans le dossier temporaire) ;
+# <mode> est, comme pour IceWM, le programme qui attend qu'il gère l'écran.
 #
 # Le serveur et le gestionnaire sont arrêtés à la fin ; le code de sortie est celui de la
 # commande.
@@ -76,6 +79,14 @@ FIN
   HOME="$dossier" ICEWM_PRIVCFG="$dossier/icewm" icewm >>"$dossier/gestionnaire.log" 2>&1 &
   gerant=$!
   if "$mode" 10 >>"$dossier/gestionnaire.log" 2>&1; then
+    echo pret >>"$dossier/gestionnaire.log"
+  fi
+elif [ "$gestionnaire" = fluxbox ]; then
+  # Sa configuration d'origine, qu'il écrit lui-même dans HOME (le dossier temporaire),
+  # jamais celle de l'utilisateur.
+  HOME="$dossier" fluxbox >>"$dossier/gestionnaire.log" 2>&1 &
+  gerant=$!
+  if "$mode" 10 ewmh >>"$dossier/gestionnaire.log" 2>&1; then
     echo pret >>"$dossier/gestionnaire.log"
   fi
 else

@@ -12,6 +12,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_lignes_entieres.h"
 #include "condensation/ui/frm_condensation.h"
@@ -393,7 +394,7 @@ void Frm_Coefficient_U_Calcul::montreArbreParois()
             hide();
         },
         // « Vidéo d'aide » : le bouton 3 de la feuille, de même nom.
-        [this] { m_logique->Command1_Click(3); }, this);
+        [this] { m_logique->Command1_Click(3); }, &m_messages, this);
     connect(&arbre, &Frm_Recherche::feuilleChangee, this, [this] {
         m_grille->rafraîchit();
     });
@@ -403,6 +404,9 @@ void Frm_Coefficient_U_Calcul::montreArbreParois()
     if (isVisible()) {
         m_grille->setFocus();
         suitCommandes();
+        // L'arbre fermé (« Créer une nouvelle paroi », Échap), la feuille reprend la main : ce
+        // qui est tapé ensuite lui va.
+        RendLaMain(*this);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "core/surface_dessin.h"
 #include "core/ui/couleur_qt.h"
 #include "core/ui/elements_entiers.h"
+#include "core/messages.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/messages_qt.h"
 #include "core/ui/touches_dialogue.h"
 #include "walls/arbre_parois.h"
 #include "walls/feuille_u.h"
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -31,14 +34,19 @@ int px(double twips)
 } // namespace
 
 Frm_Recherche::Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, std::function<void()> vidéo,
-                             QWidget* parent)
+                             Messages* messages, QWidget* parent)
     : QDialog(parent)
     , m_feuille(feuille)
     , m_avant(feuille.grille)
     , m_arbre(std::make_unique<ArbreParois>(feuille))
     , m_valide(std::move(valide))
     , m_aideVidéo(std::move(vidéo))
+    , m_messages(messages)
 {
+    if (!m_messages) {
+        m_boîtes = std::make_unique<MessagesQt>(this);
+        m_messages = m_boîtes.get();
+    }
     construit();
     m_arbre->Form_Load();
     QPalette palette = m_aide->palette();
@@ -83,7 +91,6 @@ void Frm_Recherche::construit()
         m_arbre->TreeView1_Click();
         actualise();
         emit feuilleChangee();
-        m_valider->setFocus();
     });
 
     m_aide = new QPlainTextEdit(this);
@@ -98,6 +105,14 @@ void Frm_Recherche::construit()
     // Entrée, hors d'un bouton, valide la sélection.
     m_valider->setDefault(true);
     connect(m_valider, &QPushButton::clicked, this, [this] {
+        // Sans paroi cochée, rien ne serait pris : le refus le dit, et la personne coche
+        // dans l'arbre, où le focus revient.
+        if (m_arbre->aucuneParoiCochée()) {
+            m_messages->information(ArbreParois::RefusSansParoiCochée(), IcôneMessage::Exclamation,
+                                    QStringLiteral("Vestrane."));
+            m_vue->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         if (m_valide)
             m_valide();
         accept();
@@ -116,7 +131,7 @@ void Frm_Recherche::construit()
     connect(m_vidéo, &QToolButton::clicked, this, [this] {
         if (m_aideVidéo)
             m_aideVidéo();
-        m_valider->setFocus();
+        m_vue->setFocus(Qt::OtherFocusReason);
     });
     EntréeAppuieLeBouton(*this);
 }
@@ -241,7 +256,6 @@ void Frm_Recherche::resizeEvent(QResizeEvent* e)
     m_valider->setGeometry(px(120), H - px(915), px(3480), px(400));
     m_créer->setGeometry(px(3630), H - px(915), px(3080), px(400));
     m_vidéo->setGeometry(L - px(555), H - px(915), px(400), px(400));
-    m_valider->setFocus();
 }
 
 void Frm_Recherche::showEvent(QShowEvent* e)
@@ -249,4 +263,8 @@ void Frm_Recherche::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Centrée en largeur, le haut du cadre à 100 twips du haut de l'écran.
     PlaceEnHautAuCentre(*this, px(100));
+    // Le clavier commence sur la ligne mise en évidence : les flèches s'y déplacent, Espace
+    // coche ce qu'on voit.
+    if (!e->spontaneous())
+        FocusDOuverture(*m_vue);
 }

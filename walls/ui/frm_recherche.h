@@ -5,7 +5,9 @@
 // rouge, texte blanc), la décocher ôte la marque : ce que la case montre est ce que
 // « Valider » prend ;
 // cliquer sur une paroi fait défiler la feuille jusqu'à elle. « Valider » fait l'OK de la
-// fenêtre de la feuille, ferme l'arbre et cache la fenêtre de la feuille ; « Créer une
+// fenêtre de la feuille, ferme l'arbre et cache la fenêtre de la feuille ; sans paroi cochée,
+// il n'aurait rien à prendre (un mur qui attend son type resterait sans type, en silence) :
+// il le dit, et l'arbre reste ouvert. « Créer une
 // nouvelle paroi » ramène à la feuille, les marques posées ; « Vidéo d'aide » fait ce que
 // fait le bouton de même nom de la feuille. La case de fermeture et Échap ramènent à la
 // feuille telle qu'elle était quand l'arbre s'est ouvert : les marques posées ou ôtées depuis
@@ -15,6 +17,10 @@
 // permet, pour que chacun tienne sur une ligne ; plus long, il passe à la ligne, jamais
 // coupé (deux fenêtres qui ne diffèrent que par leur vitrage, au milieu de leur nom, se
 // distinguent).
+//
+// Au clavier : le focus part de la ligne mise en évidence de l'arbre (le groupe « Murs
+// extérieurs » à l'ouverture), et y reste après un clic ; les flèches s'y déplacent, Espace
+// coche la paroi mise en évidence, Entrée fait « Valider ».
 //
 // La logique est celle d'`ArbreParois` (walls/arbre_parois.h) ; la fenêtre ne fait que la
 // montrer.
@@ -28,6 +34,7 @@
 
 class ArbreParois;
 class FeuilleU;
+class Messages;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -39,9 +46,10 @@ class Frm_Recherche : public QDialog {
 public:
     // `valide` : l'OK de la fenêtre de la feuille puis son effacement, appelé par
     // « Valider » avant que l'arbre se ferme ; `vidéo` : l'aide vidéo de la feuille, que
-    // montre le bouton « Vidéo d'aide » (sans elle, le bouton n'est pas montré).
+    // montre le bouton « Vidéo d'aide » (sans elle, le bouton n'est pas montré) ;
+    // `messages` : ceux de la feuille (sans eux, des boîtes de message devant l'arbre).
     Frm_Recherche(FeuilleU& feuille, std::function<void()> valide, std::function<void()> vidéo = {},
-                  QWidget* parent = nullptr);
+                  Messages* messages = nullptr, QWidget* parent = nullptr);
     ~Frm_Recherche() override;
 
     ArbreParois& logique() { return *m_arbre; }
@@ -82,6 +90,8 @@ private:
     std::unique_ptr<ArbreParois> m_arbre;
     std::function<void()> m_valide;
     std::function<void()> m_aideVidéo;
+    std::unique_ptr<Messages> m_boîtes; // sans messages donnés
+    Messages* m_messages = nullptr;
     QTreeWidget* m_vue = nullptr;      // TreeView1
     QPlainTextEdit* m_aide = nullptr;  // Text1
     QPushButton* m_valider = nullptr;  // Command1

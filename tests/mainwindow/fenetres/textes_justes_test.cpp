@@ -143,11 +143,11 @@ QStringList FrèresPareils(QTreeWidget& arbre)
 
 // Une étude neuve : le premier mur extérieur tracé ouvre la feuille des coefficients U, sur
 // les premières parois de la bibliothèque livrée. La recherche des parois y est ouverte,
-// puis fermée par sa case (ou par « Valider », qui cache la feuille), et la feuille fermée
-// par OK. Dans le dialogue du mur, « Bibliothèque générale » rouvre la feuille : elle montre
-// les mêmes lignes qu'à sa première ouverture, des parois lisibles, et une seule cellule
-// choisie, pas la fin blanche de la feuille (la ligne 233 de 262 en haut, la colonne
-// « Paroi » choisie d'un bloc).
+// puis fermée par sa case (ou par « Valider » sur une paroi cochée, qui cache la feuille),
+// et la feuille fermée par OK. Dans le dialogue du mur, « Bibliothèque générale » rouvre la
+// feuille : elle montre les mêmes lignes que quand elle a été quittée, des parois lisibles,
+// et une seule cellule choisie, pas la fin blanche de la feuille (la ligne 233 de 262 en
+// haut, la colonne « Paroi » choisie d'un bloc).
 TEST(TextesJustes, FeuilleURouverteApresLaRecherche)
 {
     const struct {
@@ -169,17 +169,27 @@ TEST(TextesJustes, FeuilleURouverteApresLaRecherche)
             if (!recherche)
                 return false;
             rechercheVue = true;
-            if (c.valider)
+            if (c.valider) {
+                // « Valider » prend les parois cochées : la première des murs extérieurs,
+                // cochée au clavier (Bas depuis le groupe, Espace).
+                QTest::keyClick(recherche->arbre(), Qt::Key_Down);
+                QTest::keyClick(recherche->arbre(), Qt::Key_Space);
                 QTest::mouseClick(recherche->boutonValider(), Qt::LeftButton);
-            else
+                if (recherche->isVisible()) {
+                    ADD_FAILURE() << "la recherche reste ouverte après « Valider »";
+                    recherche->close();
+                }
+            } else
                 recherche->close();
             return true;
         };
         // La feuille ouverte par le premier mur : la recherche, puis OK.
         dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+            QTest::mouseClick(u.bouton(2), Qt::LeftButton);
+            // Ce que la feuille montre en la quittant : la paroi cochée dans la recherche l'a
+            // fait défiler jusqu'à elle ; la case de fermeture l'a rendue telle qu'elle était.
             premières = ParoisMontrées(u);
             hautPremière = u.feuille()->grille()->ligneHaut();
-            QTest::mouseClick(u.bouton(2), Qt::LeftButton);
             if (u.isVisible())
                 QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
             // La feuille rouverte par le dialogue du mur : ce qu'elle montre, puis OK.

@@ -20,6 +20,9 @@
 #include "mene_dialogues.h"
 #include "site_essai.h"
 
+#include "commun/gestes_personne.h"
+#include "core/genres_objets.h"
+
 #include "core/fichiers.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
@@ -439,6 +442,276 @@ TEST(DialoguesAuClavier, LesTypesDePlancherEffacentLePlancherMisEnÉvidenceAprè
         EXPECT_TRUE(pièceActive);
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
     }
+}
+
+// --- Entrée fait « Valider », au clavier d'une personne ----------------------------------
+
+namespace {
+
+// La touche d'une personne, là où est le clavier (XTest sous un gestionnaire de fenêtres).
+void Frappe(Qt::Key touche)
+{
+    FrappeCommeLaPersonne(touche, touche == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    AttendsLeCalme();
+}
+
+// Le focus est sur `but` (ou dans lui : la boîte d'une liste où l'on tape).
+bool FocusSur(QWidget* but)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && but && (focus == but || but->isAncestorOf(focus));
+}
+
+// Tab, une touche à la fois, jusqu'à `but` (Majuscule + Tab en `arrière`) ; le dernier
+// contrôle, autre qu'un bouton, qui a eu le focus en chemin (ou au départ).
+QWidget* TabJusquÀ(QWidget* but, bool arrière = false, int auPlus = 20)
+{
+    QWidget* avant = nullptr;
+    for (int i = 0; i < auPlus && !FocusSur(but); ++i) {
+        if (!qobject_cast<QPushButton*>(QApplication::focusWidget()))
+            avant = QApplication::focusWidget();
+        Frappe(arrière ? Qt::Key_Backtab : Qt::Key_Tab);
+    }
+    EXPECT_TRUE(FocusSur(but)) << (but ? but->objectName().toStdString() : std::string());
+    return avant;
+}
+
+// La fenêtre active, après la réponse du gestionnaire de fenêtres sous un vrai serveur X.
+bool ActiveEtCalme(QWidget& fenêtre)
+{
+    const bool active = Active(fenêtre);
+    AttendsLeCalme();
+    return active;
+}
+
+} // namespace
+
+// Le dialogue d'une pièce de la maison de Lyon mené au clavier d'une personne : Entrée fait
+// « Valider » depuis le nom (sans compléter un début de noms de la liste), la température,
+// le taux des ponts thermiques, la perte tapée d'une pièce qui n'est sur aucun mur, et une
+// liste fermée. Dans une boîte de nombre, la
+// première Entrée termine ce qui y est tapé (le dialogue reste ouvert et montre la valeur
+// prise), la seconde fait « Valider » ; dans le nom, Entrée valide aussitôt. Le dialogue
+// rouvert montre ce qui a été tapé.
+TEST(DialoguesAuClavier, EntreeFaitValiderDepuisChaqueBoiteDeLaPiece)
+{
+    using namespace ParoisLivrées;
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    MaisonDeLyon::Trace(f, dialogues, t);
+    // L'abri de jardin, loin des murs : sa perte se tape.
+    const QPointF dansLAbri(1700, 150);
+    dialogues.pièces << [](Frm_PiecesIdentification& d) {
+        ::Tape(d.nom()->lineEdit(), QStringLiteral("Abri de jardin"));
+        ::Tape(d.boîte(7), QStringLiteral("800"));
+    };
+    TraceLaPièce(f, 1500, 0, 1900, 300);
+    f.touche(Qt::Key_Escape);
+    ASSERT_EQ(dialogues.piècesMenées, 3);
+    ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+
+    using Boîte = QWidget* (*)(Frm_PiecesIdentification&);
+    const struct {
+        const char* quoi;
+        QPointF pièce;
+        Boîte boîte;     // là où la personne tape (et dont le texte est relu)
+        QString tapé;    // vide : rien de tapé
+        bool deuxEntrées; // une boîte de nombre : la première Entrée termine la saisie
+    } cas[] = {
+        {"le nom", MaisonDeLyon::DansLeSéjour, [](Frm_PiecesIdentification& d) -> QWidget* { return d.nom(); },
+         QStringLiteral("Salon"), false},
+        {"le nom, début de noms de la liste : pas de complétion", MaisonDeLyon::DansLaChambre,
+         [](Frm_PiecesIdentification& d) -> QWidget* { return d.nom(); }, QStringLiteral("salle"), false},
+        {"la température", MaisonDeLyon::DansLeSéjour,
+         [](Frm_PiecesIdentification& d) -> QWidget* { return d.boîte(6); }, QStringLiteral("21"), true},
+        {"le taux des ponts thermiques", MaisonDeLyon::DansLaChambre,
+         [](Frm_PiecesIdentification& d) -> QWidget* { return d.ponts(); }, QStringLiteral("10"), true},
+        {"la perte d'une pièce sur aucun mur", dansLAbri,
+         [](Frm_PiecesIdentification& d) -> QWidget* { return d.boîte(7); }, QStringLiteral("950"), true},
+        {"la perméabilité, liste fermée", MaisonDeLyon::DansLaChambre,
+         [](Frm_PiecesIdentification& d) -> QWidget* { return d.perméabilité(); }, QString(), false},
+    };
+    const auto texte = [](QWidget* w) {
+        if (auto* liste = qobject_cast<QComboBox*>(w))
+            return liste->currentText();
+        auto* boîte = qobject_cast<QLineEdit*>(w);
+        return boîte ? boîte->text() : QString();
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        f.messages.vide();
+        bool atteinte = false, ouvertAprèsUne = false, fermé = false;
+        QString montréAprèsUne, avant;
+        dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+            EXPECT_TRUE(ActiveEtCalme(d));
+            QWidget* boîte = c.boîte(d);
+            avant = texte(boîte);
+            if (!FocusSur(boîte))
+                TabJusquÀ(boîte);
+            atteinte = FocusSur(boîte);
+            if (!c.tapé.isEmpty())
+                TapeCommeLaPersonne(c.tapé);
+            Frappe(Qt::Key_Return);
+            if (c.deuxEntrées) {
+                ouvertAprèsUne = d.isVisible();
+                montréAprèsUne = texte(boîte);
+                Frappe(Qt::Key_Return);
+            }
+            fermé = !d.isVisible();
+        };
+        f.touche(Qt::Key_Escape);
+        f.propriétésDe(c.pièce.x(), c.pièce.y());
+        EXPECT_TRUE(atteinte);
+        EXPECT_TRUE(fermé);
+        if (c.deuxEntrées) {
+            EXPECT_TRUE(ouvertAprèsUne) << "la première Entrée termine la saisie seulement";
+            EXPECT_EQ(montréAprèsUne, c.tapé);
+        }
+        // Rouvert, le dialogue montre ce qui a été tapé ; Échap le ferme.
+        QString relu;
+        dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+            relu = texte(c.boîte(d));
+            d.close();
+        };
+        f.touche(Qt::Key_Escape);
+        f.propriétésDe(c.pièce.x(), c.pièce.y());
+        EXPECT_EQ(relu, c.tapé.isEmpty() ? avant : c.tapé);
+        EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
+}
+
+// Les bibliothèques ouvertes du dialogue d'un mur au clavier (Tab jusqu'au bouton, Espace),
+// puis fermées : le dialogue reprend la main, le focus là où la personne était avant les
+// boutons (le dernier contrôle qui n'en est pas un), et non sur le bouton ; Entrée fait
+// alors « Valider », sans rouvrir la bibliothèque.
+TEST(DialoguesAuClavier, UneBibliothequeFermeeRendLeFocusOuLaPersonneEtait)
+{
+    using namespace ParoisLivrées;
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    MaisonDeLyon::Trace(f, dialogues, t);
+    const QString uAvant = MaisonDeLyon::UMontré(f, MaisonDeLyon::SurLeMur1);
+    using Bouton = QPushButton* (Frm_ParoiExtSelection::*)() const;
+    const struct {
+        const char* quoi;
+        Bouton bouton;
+    } cas[] = {
+        {"« Bibliothèque générale »", &Frm_ParoiExtSelection::bibliothèqueGénérale},
+        {"« Bibliothèque projet »", &Frm_ParoiExtSelection::bibliothèqueProjet},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        int feuilles = 0;
+        dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+            ++feuilles;
+            EXPECT_TRUE(ActiveEtCalme(u));
+            // Rien de changé : Échap la ferme sans question.
+            Frappe(Qt::Key_Escape);
+            if (u.isVisible())
+                u.close();
+        };
+        QWidget* avant = nullptr;
+        QWidget* après = nullptr;
+        bool revenu = false, fermé = false;
+        dialogues.murs << [&](Frm_ParoiExtSelection& d) {
+            EXPECT_TRUE(ActiveEtCalme(d));
+            avant = TabJusquÀ((d.*c.bouton)());
+            Frappe(Qt::Key_Space);
+            revenu = QTest::qWaitFor([&] { return d.isActiveWindow(); }, 3000);
+            AttendsLeCalme();
+            après = QApplication::focusWidget();
+            Frappe(Qt::Key_Return);
+            fermé = !d.isVisible();
+            if (!fermé)
+                d.close();
+        };
+        f.touche(Qt::Key_Escape);
+        f.propriétésDe(MaisonDeLyon::SurLeMur1.x(), MaisonDeLyon::SurLeMur1.y());
+        EXPECT_EQ(feuilles, 1);
+        EXPECT_TRUE(revenu);
+        ASSERT_NE(avant, nullptr);
+        EXPECT_EQ(après, avant) << (après ? après->objectName().toStdString() : std::string("<aucun>")) << " au lieu de "
+                                << (avant ? avant->objectName().toStdString() : std::string("<aucun>"));
+        EXPECT_TRUE(fermé);
+        // Le mur garde son type, son U.
+        EXPECT_EQ(MaisonDeLyon::UMontré(f, MaisonDeLyon::SurLeMur1), uAvant);
+        dialogues.bibliothèque = {};
+    }
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
+}
+
+// L'effacement d'une pièce au clavier, dans de vraies boîtes de message : Majuscule + Tab
+// depuis le nom atteint « Supprimer la surface », Entrée la demande ; la question a Non par
+// défaut, et Entrée y garde la pièce (Majuscule + Tab, Entrée, Entrée n'efface plus rien).
+// Oui, atteint par Majuscule + Tab dans la boîte puis Espace, l'efface.
+TEST(DialoguesAuClavier, LEffacementDUnePieceANonParDefaut)
+{
+    using namespace ParoisLivrées;
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    MaisonDeLyon::Trace(f, dialogues, t);
+    const auto chambreLà = [&] {
+        for (int k = 1; k < f.étude.plan.IndiceObjetEnCours(); ++k)
+            if (f.étude.plan.ObjetType.at(k).texte() == TypesObjets::Surface
+                && f.étude.plan.ObjetPièce.at(k).contains(MaisonDeLyon::Chambre))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(chambreLà());
+
+    f.messagesFenêtre.boîtesRéelles = true;
+    QList<Question> questions;
+    bool ouiVisé = false;
+    dialogues.autre = [&](QWidget& w) {
+        auto* boîte = qobject_cast<QMessageBox*>(&w);
+        if (!boîte)
+            return false;
+        EXPECT_TRUE(ActiveEtCalme(*boîte));
+        questions << Question{boîte->text(), boîte->defaultButton() ? boîte->defaultButton()->text() : QString()};
+        if (questions.size() == 1) {
+            Frappe(Qt::Key_Return);
+        } else {
+            for (int i = 0; i < 3 && !(QApplication::focusWidget() && qobject_cast<QAbstractButton*>(QApplication::focusWidget())
+                                        && static_cast<QAbstractButton*>(QApplication::focusWidget())->text()
+                                               == QStringLiteral("Oui"));
+                 ++i)
+                Frappe(Qt::Key_Backtab);
+            ouiVisé = qobject_cast<QAbstractButton*>(QApplication::focusWidget())
+                      && static_cast<QAbstractButton*>(QApplication::focusWidget())->text() == QStringLiteral("Oui");
+            Frappe(Qt::Key_Space);
+        }
+        return true;
+    };
+    bool surSupprimer = false, gardée = false, effacée = false;
+    dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        EXPECT_TRUE(ActiveEtCalme(d));
+        Frappe(Qt::Key_Backtab);
+        surSupprimer = QApplication::focusWidget() == d.boutonSupprimer();
+        if (!surSupprimer)
+            TabJusquÀ(d.boutonSupprimer(), true);
+        Frappe(Qt::Key_Return);
+        gardée = d.isVisible() && chambreLà();
+        // Encore, Oui cette fois.
+        if (QApplication::focusWidget() != d.boutonSupprimer())
+            TabJusquÀ(d.boutonSupprimer(), true);
+        Frappe(Qt::Key_Return);
+        effacée = !d.isVisible() && !chambreLà();
+    };
+    f.touche(Qt::Key_Escape);
+    f.propriétésDe(MaisonDeLyon::DansLaChambre.x(), MaisonDeLyon::DansLaChambre.y());
+    f.messagesFenêtre.boîtesRéelles = false;
+    EXPECT_TRUE(surSupprimer);
+    ASSERT_EQ(questions.size(), 2);
+    for (const Question& q : questions)
+        EXPECT_EQ(q.défaut, QStringLiteral("Non")) << q.texte.toStdString();
+    EXPECT_TRUE(gardée);
+    EXPECT_TRUE(ouiVisé);
+    EXPECT_TRUE(effacée);
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }
 
 } // namespace essai_dialogues_au_clavier

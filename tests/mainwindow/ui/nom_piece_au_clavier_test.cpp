@@ -201,12 +201,13 @@ TEST(NomPièceAuClavier, LaListeDesNomsNeChoisitQuÀEntréeTabOuClic)
              Lettres(d, QStringLiteral("Grande "));
          },
          QStringLiteral("Grande Salle de bains"), QStringLiteral("20")},
-        {"« salle » tapé à la place du nom : pas de complétion, Entrée garde ce qui est tapé",
+        // (Entrée y fait « Valider » : voir DialoguesAuClavier.EntreeFaitValiderDepuisChaqueBoiteDeLaPiece.)
+        {"« salle » tapé à la place du nom : pas de complétion, Tab garde ce qui est tapé",
          [](Frm_PiecesIdentification& d) {
              Focus(d.nom());
              d.nom()->lineEdit()->selectAll();
              Lettres(d, QStringLiteral("salle"));
-             Touche(d, Qt::Key_Return);
+             Touche(d, Qt::Key_Tab);
          },
          QStringLiteral("salle"), QStringLiteral("20")},
         {"« Salle à manger » pris dans la liste (Bas, « salle a », Entrée) : 20 °C, rien à dire",
