@@ -171,6 +171,7 @@ KeySym SymboleDe(Qt::Key touche)
     case Qt::Key_End: return XK_End;
     case Qt::Key_PageUp: return XK_Prior;
     case Qt::Key_PageDown: return XK_Next;
+    case Qt::Key_Menu: return XK_Menu;
     default: return NoSymbol;
     }
 }

@@ -58,7 +58,7 @@ int Molette(QPoint écran, int crans);
 bool Tapable(const QString& texte);
 // Une touche frappée, tenue `duréeAppui` ms : celle du caractère `texte` quand il en a un
 // (Majuscule tenue autour quand il la demande), sinon celle de `touche` (Tab, Entrée,
-// Échap, les flèches, F1 à F12…). Rend le nombre de touches relâchées (Majuscule
+// Échap, les flèches, F1 à F12, Menu…). Rend le nombre de touches relâchées (Majuscule
 // comprise), 0 quand le clavier du serveur n'a pas cette touche (rien n'est frappé).
 int Frappe(Qt::Key touche, const QString& texte, int duréeAppui);
 // La même, les touches de `tenues` (Ctrl, Majuscule, Alt) appuyées avant elle et relâchées

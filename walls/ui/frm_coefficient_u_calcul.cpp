@@ -12,6 +12,7 @@
 #include "core/ui/genre_fenetre.h"
 #include "core/ui/liste_au_clavier.h"
 #include "core/ui/saisie_fichier.h"
+#include "core/ui/touches_dialogue.h"
 #include "core/ui/vue_grille.h"
 #include "core/ui/zone_lignes_entieres.h"
 #include "condensation/ui/frm_condensation.h"
@@ -443,6 +444,10 @@ void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
     m_logique->Form_Activate();
     // Centrée en largeur, le haut du cadre à 100 twips du haut de l'écran.
     PlaceEnHautAuCentre(*this, px(100));
+    // Rouverte, la feuille reprend la cellule courante qu'elle avait, sauf dans une colonne
+    // cachée (la teinte d'une menuiserie, qu'un choix dans la liste des natures y a laissée) :
+    // la cellule montrée la plus proche sur sa ligne.
+    m_grille->ramèneSurCelluleMontrée();
     m_grille->setFocus();
 }
 
@@ -738,6 +743,9 @@ void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
     case SélecteurFeuilleU::Aucun:
         break;
     }
+    // Le sélecteur fermé, la feuille reprend le clavier : ouvert par la touche Menu, il ne
+    // laisse pas les touches suivantes sans fenêtre.
+    RendLaMain(*this);
 }
 
 void Frm_Coefficient_U_Calcul::ouvreCatalogue()
