@@ -133,15 +133,17 @@ void Frm_Splash::showEvent(QShowEvent* e)
     // Montré au démarrage, avant toute autre fenêtre du programme, l'accueil demande le
     // clavier : un gestionnaire de fenêtres ne le donne pas de lui-même à une fenêtre qu'on
     // n'a pas encore touchée, et les touches qui la ferment iraient ailleurs. La demande
-    // attend que la fenêtre soit à l'écran.
+    // attend que la fenêtre soit à l'écran ; elle est redite un peu plus tard, un
+    // gestionnaire la refusant à un programme lancé à l'instant depuis une autre fenêtre.
     raise();
     activateWindow();
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isActiveWindow()) {
-            raise();
-            activateWindow();
-        }
-    });
+    for (const int délai : {0, 600})
+        QTimer::singleShot(délai, this, [this] {
+            if (isVisible() && !isActiveWindow()) {
+                raise();
+                activateWindow();
+            }
+        });
 }
 
 void Frm_Splash::reject()

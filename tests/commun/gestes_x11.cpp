@@ -20,6 +20,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XI2proto.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -450,6 +451,28 @@ void Synchronise()
     XSync(Serveur(), False);
 }
 
+quintptr MontreFenêtreÉtrangère(QRect place)
+{
+    Display* d = Serveur();
+    const int écran = DefaultScreen(d);
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), place.x(), place.y(), unsigned(place.width()),
+                                         unsigned(place.height()), 0, BlackPixel(d, écran), WhitePixel(d, écran));
+    XStoreName(d, w, "Terminal");
+    XWMHints indications{};
+    indications.flags = InputHint;
+    indications.input = True;
+    XSetWMHints(d, w, &indications);
+    XMapRaised(d, w);
+    XSync(d, False);
+    return w;
+}
+
+void FermeFenêtreÉtrangère(quintptr fenêtre)
+{
+    XDestroyWindow(Serveur(), Window(fenêtre));
+    XSync(Serveur(), False);
+}
+
 quintptr FocusClavier()
 {
     Window focus = 0;
@@ -543,6 +566,11 @@ QMargins MargesCadre(quintptr)
     return {};
 }
 void Synchronise() {}
+quintptr MontreFenêtreÉtrangère(QRect)
+{
+    return 0;
+}
+void FermeFenêtreÉtrangère(quintptr) {}
 quintptr FocusClavier()
 {
     return 0;

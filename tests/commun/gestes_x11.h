@@ -94,6 +94,12 @@ QMargins MargesCadre(quintptr fenêtre);
 
 // Les gestes envoyés, traités par le serveur.
 void Synchronise();
+// Une fenêtre d'un autre programme, comme le terminal d'où une personne lance le programme :
+// une fenêtre simple, que le gestionnaire de fenêtres tient pour celle d'un autre client,
+// montrée au rectangle `place` de l'écran ; rend son numéro. Fermée par
+// `FermeFenêtreÉtrangère`.
+quintptr MontreFenêtreÉtrangère(QRect place);
+void FermeFenêtreÉtrangère(quintptr fenêtre);
 // La fenêtre que le serveur a au clavier.
 quintptr FocusClavier();
 // Les fenêtres filles de la racine, de la plus basse à la plus haute.

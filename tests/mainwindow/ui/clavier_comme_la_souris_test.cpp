@@ -2,7 +2,8 @@
 // fenêtre principale, par les gestes d'une personne : sur un vrai serveur X par XTest (les
 // essais « .Openbox » et « .IceWM », où une touche va à la fenêtre que le serveur a au
 // clavier), ailleurs par la boucle d'événements, sur la plate-forme hors écran.
-// - L'accueil du démarrage (le compteur de démarrages à 0) a le clavier dès qu'il se montre :
+// - L'accueil du démarrage (le compteur de démarrages à 0), le programme lancé depuis la
+//   fenêtre d'un autre (un terminal, qui avait le clavier), a le clavier dès qu'il se montre :
 //   Entrée, Échap ou Espace le ferment comme un clic, « Ne plus afficher » compté.
 // - La grille des baies du dialogue d'un mur (le mur 2 de la maison de Lyon, une fenêtre et
 //   une porte-fenêtre) : Tab et Majuscule + Tab n'y passent que par la désignation et le
@@ -15,9 +16,9 @@
 //   bibliothèque des vitrages sur le Ug d'une fenêtre livrée, la liste des natures sur la
 //   colonne des parois, et, dans le dialogue d'un mur, la bibliothèque des ponts thermiques ;
 //   chacune a le clavier (Échap la ferme) et le rend ensuite.
-// - La feuille des coefficients U rouverte a sa cellule courante dans une colonne montrée :
-//   celle qu'elle avait quand elle l'était, et jamais la colonne cachée où la liste des
-//   natures l'a laissée.
+// - La feuille des coefficients U : Tab ne va pas dans la colonne des données au bout d'une
+//   ligne ; rouverte, sa cellule courante est dans une colonne montrée, celle qu'elle avait
+//   quand elle l'était, sinon la plus proche sur sa ligne.
 
 #include "feuille_u_essai.h"
 #include "maison_lyon_essai.h"
@@ -127,6 +128,12 @@ TEST(ClavierCommeLaSouris, LAccueilSeFermeParEntreeEchapOuEspaceCommeParUnClic)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
+        // La personne lance le programme depuis la fenêtre d'un autre (un terminal), qui a
+        // le clavier jusque-là.
+        const FenêtreDUnAutreProgramme terminal(QRect(40, 40, 480, 320));
+        if (GestesDuServeurX()) {
+            EXPECT_TRUE(terminal.auClavier());
+        }
         bool montré = false, actif = false, fermé = false;
         FenêtreCanevasEssai f([&](DossierEssai& dossier) {
             // Le compteur de démarrages à 0 : l'accueil se montre au démarrage.
@@ -397,38 +404,47 @@ TEST(ClavierCommeLaSouris, LaFeuilleURouverteAUneCelluleCouranteMontree)
         MèneDialogues dialogues;
         DansLaFeuilleJusquÀOK(f, dialogues, geste);
     };
-    QPoint premièreOuverture, avantOK, àLaRéouverture;
+    // La cellule courante à la réouverture, et si sa colonne se montre ; le clavier à la
+    // feuille.
+    QPoint àLaRéouverture;
     bool montrée = false;
-    // Première ouverture : la cellule courante d'ouverture, puis celle que les flèches
-    // donnent sur le U du mur livré.
+    const auto rouvre = [&] {
+        ouvre([&](Frm_Coefficient_U_Calcul& u) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
+            const Grille& g = *u.feuille()->grille();
+            àLaRéouverture = QPoint(g.colonneCourante(), g.ligneCourante());
+            montrée = u.feuille()->colonneMontrée(g.colonneCourante());
+            EXPECT_EQ(QApplication::focusWidget(), u.feuille());
+        });
+    };
+
+    // Le U de nuit de la laine minérale cliqué, puis Tab : une cellule montrée de la ligne
+    // suivante (la colonne des données, au bout de la ligne, ne l'est pas) ; rouverte, la
+    // feuille la reprend.
+    QPoint avantOK;
     ouvre([&](Frm_Coefficient_U_Calcul& u) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
         AttendsLeCalme();
         const Grille& g = *u.feuille()->grille();
-        premièreOuverture = QPoint(g.colonneCourante(), g.ligneCourante());
         EXPECT_TRUE(u.feuille()->colonneMontrée(g.colonneCourante())) << g.colonneCourante();
         const int r = MontreMurBlocsPleins(u);
         ASSERT_GT(r, 0);
-        const QRect cellule = u.feuille()->rectangleCellule(r + MurBlocs::Laine, ColonneU::Épaisseur);
-        CliqueCommeLaPersonne(u.feuille(), cellule.center());
-        FrappeCommeLaPersonne(Qt::Key_Right);
-        FrappeCommeLaPersonne(Qt::Key_Right);
+        u.feuille()->montreCellule(r + MurBlocs::Laine, ColonneU::UNuit);
+        CliqueCommeLaPersonne(u.feuille(),
+                              u.feuille()->rectangleCellule(r + MurBlocs::Laine, ColonneU::UNuit).center());
+        ASSERT_EQ(g.colonneCourante(), ColonneU::UNuit);
+        FrappeCommeLaPersonne(Qt::Key_Tab);
         avantOK = QPoint(g.colonneCourante(), g.ligneCourante());
+        EXPECT_EQ(avantOK.y(), r + MurBlocs::Laine + 1);
         EXPECT_TRUE(u.feuille()->colonneMontrée(avantOK.x())) << avantOK.x();
-        EXPECT_GT(avantOK.x(), ColonneU::Épaisseur);
     });
-    // Rouverte : la même cellule.
-    ouvre([&](Frm_Coefficient_U_Calcul& u) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
-        const Grille& g = *u.feuille()->grille();
-        àLaRéouverture = QPoint(g.colonneCourante(), g.ligneCourante());
-        montrée = u.feuille()->colonneMontrée(g.colonneCourante());
-    });
+    rouvre();
     EXPECT_EQ(àLaRéouverture, avantOK);
     EXPECT_TRUE(montrée);
 
-    // Une nature choisie dans la liste au clavier laisse la cellule dans une colonne cachée
-    // (la teinte) : la feuille rouverte revient à la cellule montrée la plus proche.
+    // Une cellule laissée dans une colonne cachée (la teinte, que les recherches de la
+    // feuille visitent) : la feuille rouverte revient à la cellule montrée la plus proche
+    // sur sa ligne.
     int ligneLibre = -1;
     ouvre([&](Frm_Coefficient_U_Calcul& u) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
@@ -439,13 +455,9 @@ TEST(ClavierCommeLaSouris, LaFeuilleURouverteAUneCelluleCouranteMontree)
         u.feuille()->rafraîchit();
         EXPECT_FALSE(u.feuille()->colonneMontrée(ColonneU::Teinte));
     });
-    ouvre([&](Frm_Coefficient_U_Calcul& u) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
-        const Grille& g = *u.feuille()->grille();
-        àLaRéouverture = QPoint(g.colonneCourante(), g.ligneCourante());
-        EXPECT_EQ(QApplication::focusWidget(), u.feuille());
-    });
+    rouvre();
     EXPECT_EQ(àLaRéouverture, QPoint(ColonneU::Paroi, ligneLibre));
+    EXPECT_TRUE(montrée);
 }
 
 } // namespace essai_clavier_comme_la_souris
