@@ -5,7 +5,6 @@
 #include "components/port_feuille_u.h"
 #include "core/cp1252.h"
 #include "core/dossier_programme.h"
-#include "core/fichiers.h"
 #include "core/messages.h"
 
 #include <QDir>
@@ -200,28 +199,31 @@ void CatalogueComposants::TreeViewCtl_NodeClick(int nœud)
 
     // 5. Un composant est montré et remis à la feuille.
     if (composant) {
-        QByteArray octets;
+        auto partagé = std::make_unique<ComposantPartagé>(cheminFichier);
+        ComposantLu lu;
+        bool existe = false;
         QString erreur;
-        if (!LitFichier(cheminFichier, &octets, &erreur)) {
+        if (!partagé->lit(&lu, &existe, &erreur) || !existe) {
+            if (erreur.isEmpty())
+                erreur = QStringLiteral("Le composant « %1 » n'existe plus.").arg(n.texte);
             m_messages.affiche(erreur, BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
             cacheComposant(MessageSélectionner);
             m_boutonsComposant = false;
             return;
         }
-        m_lu = LitComposant(octets);
-        m_fichierLu = cheminFichier;
-        const ComposantLu& lu = m_lu;
+        m_lu = std::move(lu);
+        m_partagé = std::move(partagé);
+        montreValeursLues();
         m_valeurs[CaseComposant::Catégorie] = m_arbre.nœud(m_arbre.ancêtre(nœud, 1)).texte;
         m_valeurs[CaseComposant::Variété] = n.parent >= 0 ? m_arbre.nœud(n.parent).texte : QString();
         m_valeurs[CaseComposant::Composant] = n.texte;
-        for (int i = 0; i < ÉlémentsComposant; ++i)
-            m_valeurs[std::size_t(CaseComposant::Références + i)] = lu.valeurs[std::size_t(i)];
         m_composantMontré = true;
 
         if (ligneÉditable) {
+            const ValeursComposant& valeurs = m_lu.valeurs;
             m_feuille.fixeTexte(ligne, ChampFeuilleU::Composant, n.texte);
-            m_feuille.fixeTexte(ligne, ChampFeuilleU::Conductivité, lu.valeurs[ÉlémentComposant::Conductivité]);
-            m_feuille.fixeTexte(ligne, ChampFeuilleU::Données, DonnéesMatériau(lu.valeurs));
+            m_feuille.fixeTexte(ligne, ChampFeuilleU::Conductivité, valeurs[ÉlémentComposant::Conductivité]);
+            m_feuille.fixeTexte(ligne, ChampFeuilleU::Données, DonnéesMatériau(valeurs));
             m_feuille.recalculeBloc();
         }
         m_état = ÉtatCatalogue::Affichage;
@@ -321,15 +323,27 @@ bool CatalogueComposants::enregistre()
     ValeursComposant valeurs;
     for (int i = 0; i < ÉlémentsComposant; ++i)
         valeurs[std::size_t(i)] = m_valeurs[std::size_t(CaseComposant::Références + i)];
+    // Le composant lu, enregistré sous son nom : ce que la fenêtre a changé, porté sur ce que
+    // le fichier tient maintenant. Sous un autre nom : ses valeurs, dans le fichier de ce nom.
     const QString chemin = dossierVariété + u'/' + nomFichier;
-    // Le composant enregistré sous son propre nom sans rien de changé garde son fichier ;
-    // sinon chaque valeur que personne n'a changée y garde son texte.
-    const bool inchangé =
-        valeurs == m_lu.valeurs && QFileInfo(chemin) == QFileInfo(m_fichierLu) && QFileInfo(chemin).isFile();
-    QString erreur;
-    if (!inchangé && !EnregistreFichier(chemin, RécritComposant(m_lu, valeurs), &erreur)) {
-        erreurEnregistrement(erreurComposant + u'\n' + erreur);
+    std::unique_ptr<ComposantPartagé> autre;
+    if (!m_partagé || QDir::cleanPath(m_partagé->chemin()) != QDir::cleanPath(chemin))
+        autre = std::make_unique<ComposantPartagé>(chemin);
+    ComposantPartagé& fichier = autre ? *autre : *m_partagé;
+    const ComposantPartagé::Issue issue =
+        fichier.enregistre(valeurs, m_lu, QuestionConflitParMessages(m_messages, MotsConflitComposant()));
+    if (!issue.réussi) {
+        // Le fichier qui ne se lit pas ou ne s'écrit pas (disque plein…) : nommé avec la cause.
+        m_messages.affiche(issue.erreur, BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
         return false;
+    }
+    if (autre)
+        m_partagé = std::move(autre);
+    // Les valeurs gardées sont celles que le fichier tient, les changements de l'autre
+    // programme compris ; un composant laissé supprimé garde celles de la fenêtre.
+    if (issue.existe) {
+        m_lu = issue.lu;
+        montreValeursLues();
     }
 
     m_état = ÉtatCatalogue::Affichage;
@@ -347,13 +361,24 @@ void CatalogueComposants::Command2_Click()
     if (m_extensionNœud == Extension && !m_nomsNœud.isEmpty()) {
         const QString nom = m_nomsNœud.last();
         const QString chemin = m_dossier + u'/' + m_nomsNœud.join(u'/') + Extension;
+        // Le fichier que cette fenêtre a lu (ou écrit) en dernier.
+        ComposantPartagé* lu =
+            m_partagé && QDir::cleanPath(m_partagé->chemin()) == QDir::cleanPath(chemin) ? m_partagé.get() : nullptr;
         if (!QFileInfo(chemin).isFile()) {
             m_messages.affiche(QStringLiteral("Le composant « %1 » n'existe plus.").arg(nom), BoutonsMessage::Ok,
                                IcôneMessage::Information, Titre);
         } else {
-            const RéponseMessage r =
-                m_messages.affiche(QStringLiteral("Supprimer le composant « %1 » du catalogue ?").arg(nom),
-                                   BoutonsMessage::OuiNon, IcôneMessage::Question, Titre);
+            // Changé par un autre programme depuis sa lecture : la question le dit, et sa
+            // réponse par défaut ne supprime pas ce changement.
+            const bool changéAilleurs = lu && lu->changéSurLeDisque();
+            const RéponseMessage r = m_messages.affiche(
+                changéAilleurs ? QStringLiteral("Le composant « %1 » a été modifié par un autre programme depuis qu'il "
+                                                "a été lu ici.\n\nLe supprimer quand même du catalogue ? (Non le garde, "
+                                                "avec les changements de l'autre programme.)")
+                                     .arg(nom)
+                               : QStringLiteral("Supprimer le composant « %1 » du catalogue ?").arg(nom),
+                changéAilleurs ? BoutonsMessage::OuiNonDéfautNon : BoutonsMessage::OuiNon, IcôneMessage::Question,
+                Titre);
             if (r != RéponseMessage::Oui)
                 return;
             if (!QFile::remove(chemin)) {
@@ -362,9 +387,40 @@ void CatalogueComposants::Command2_Click()
                 return;
             }
         }
+        // Ce que la fenêtre sait du fichier : il n'existe plus (« Enregistrer » le recrée).
+        if (lu)
+            lu->lit(nullptr);
     }
     reconstruitTroisNiveaux();
     cacheComposant(MessageSélectionner);
+}
+
+void CatalogueComposants::montreValeursLues()
+{
+    for (int i = 0; i < ÉlémentsComposant; ++i)
+        m_valeurs[std::size_t(CaseComposant::Références + i)] = m_lu.valeurs[std::size_t(i)];
+}
+
+void CatalogueComposants::relitSiChangé()
+{
+    if (!m_composantMontré || m_état != ÉtatCatalogue::Affichage || !m_partagé || !m_partagé->changéSurLeDisque())
+        return;
+    ComposantLu lu;
+    bool existe = false;
+    QString erreur;
+    if (!m_partagé->lit(&lu, &existe, &erreur)) {
+        m_messages.affiche(erreur, BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
+        return;
+    }
+    if (!existe) {
+        // Supprimé par un autre programme : l'arbre refait ne le montre plus.
+        reconstruitTroisNiveaux();
+        cacheComposant(MessageSélectionner);
+        m_boutonsComposant = false;
+        return;
+    }
+    m_lu = std::move(lu);
+    montreValeursLues();
 }
 
 void CatalogueComposants::Command4_Click()

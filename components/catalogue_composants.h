@@ -20,9 +20,18 @@
 // Les valeurs numériques d'un composant (masse volumique, λ, capacité thermique, facteurs de
 // vapeur) que la personne a changées se lisent à l'enregistrement par la règle commune des
 // saisies (champs_composants.h) : écrites avec le point, ou refusées par un message qui nomme
-// la case. L'enregistrement réécrit le fichier du composant montré : chaque valeur que
-// personne n'a changée y garde le texte exact que le fichier lui donnait, et un composant
-// enregistré sans rien de changé sous son propre nom laisse son fichier tel qu'il était.
+// la case. Le fichier d'un composant est partagé par les programmes ouverts sur le même
+// dossier programme (composant_partage.h) : l'enregistrement n'y porte que ce que la fenêtre a
+// changé depuis qu'elle l'a lu, sur ce qu'il tient maintenant, une question tranchant un même
+// élément changé des deux côtés ou un composant supprimé ailleurs et changé ici ; chaque
+// valeur que personne n'a changée y garde le texte exact que le fichier lui donnait, et un
+// composant enregistré sans rien de changé laisse son fichier tel qu'il était (même supprimé
+// par un autre programme). Après l'enregistrement, les valeurs gardées (que « Modifier »
+// montre) sont celles que le fichier tient, les changements de l'autre programme compris. Un
+// fichier qui ne s'écrit pas (disque plein…) est nommé avec la cause, l'ancien gardé.
+//
+// La fenêtre rouverte (cachée par « Valider ») relit le composant montré qu'un autre
+// programme a changé ou supprimé depuis, tant qu'il n'est pas en cours de modification.
 //
 // Les noms tapés pour une catégorie, une variété ou un composant deviennent des noms de
 // dossier et de fichier : chacun doit être un simple nom (ni séparateur, ni « . » en tête,
@@ -30,6 +39,7 @@
 // chemin reste sous le dossier du catalogue.
 
 #include "components/arbre_composants.h"
+#include "components/composant_partage.h"
 #include "components/fichier_composant.h"
 #include "components/lame_air.h"
 
@@ -117,8 +127,13 @@ public:
     // « Modifier » ou « Enregistrer » selon l'état (`Command1_Click`) ; les cases ont été
     // recopiées par `fixeValeur`. Faux quand l'enregistrement a échoué (message montré).
     bool Command1_Click();
-    // « Supprimer » (`Command2_Click`) : le composant cliqué en dernier, après confirmation.
+    // « Supprimer » (`Command2_Click`) : le composant cliqué en dernier, après confirmation
+    // (qui dit qu'un autre programme l'a changé depuis sa lecture, Non par défaut alors).
     void Command2_Click();
+    // La fenêtre se montre de nouveau : le composant montré qu'un autre programme a changé
+    // depuis sa lecture est relu (supprimé, il n'est plus montré et l'arbre est refait) ; rien
+    // pendant sa modification, que l'enregistrement accorde au fichier.
+    void relitSiChangé();
     // « Valider » (`Command4_Click`) : le composant que la recherche ou le clavier ont
     // choisi, et qu'aucun clic n'a encore pris, va à la feuille ; puis la fenêtre se cache,
     // et le panneau recalcule ce qu'il a écrit.
@@ -134,6 +149,8 @@ public:
 private:
     bool enregistre();
     void erreurEnregistrement(const QString& texte);
+    // Les cases des sept éléments reprennent ce que le fichier lu tient (`m_lu`).
+    void montreValeursLues();
     // Noms des nœuds de la catégorie jusqu'au nœud ; rien quand l'un d'eux n'est pas un
     // simple nom ou que le nœud est la racine.
     std::optional<QStringList> nomsDuNœud(int nœud) const;
@@ -160,9 +177,10 @@ private:
     bool m_boutonsComposant = false;
     QStringList m_nomsNœud;
     QString m_extensionNœud;
-    // Le fichier du composant montré, tel qu'il a été lu, et son chemin.
+    // Le fichier du composant montré, tel qu'il a été lu ou enregistré, et ce fichier partagé
+    // (sa base : ce que la fenêtre en a lu ou écrit en dernier).
     ComposantLu m_lu;
-    QString m_fichierLu;
+    std::unique_ptr<ComposantPartagé> m_partagé;
     std::unique_ptr<LameAirRésistance> m_lameAir;
     int m_versionLameAir = 0;
 };

@@ -46,9 +46,12 @@ void CondensationParoi::Initialise()
     air.fixeAltitude(f.AltitudeSite);
 
     saisies = GrilleSaisiesVide(f.CouleurInterface);
-    QString contenu;
-    LitFichierTexte(CheminProgramme(FichierCondensation), &contenu); // absent : valeurs d'exemple
-    const DernièresSaisies dernières = LitDernièresSaisies(contenu);
+    // Absent, ou qui ne se lit pas : les valeurs d'exemple (la fermeture ne le remplacera pas).
+    m_fichier.emplace(FichierDernièresSaisies(CheminProgramme(FichierCondensation)));
+    EnregistrementsPartagés lus;
+    if (!m_fichier->lit(&lus))
+        lus.clear();
+    const DernièresSaisies dernières = DernièresSaisiesDes(lus);
     for (int i = 0; i < 6; ++i)
         fixeValeur(ColonnesDernièresSaisies[i], dernières.textes[i]);
     gaucheTwips = dernières.gaucheTwips;
@@ -87,8 +90,7 @@ void CondensationParoi::calculePression(ColonneSaisie température, ColonneSaisi
 {
     air.HumiditéCourante = ValeurNumérique(valeur(humidité));
     air.TeneurEau(ValeurNumérique(valeur(température)), air.HumiditéCourante);
-    fixeValeur(pression, FormatMasque(air.HumiditéCourante * air.PressionSaturante / 100, QStringLiteral("###0.0"))
-                             .replace(QLatin1Char(','), QLatin1Char('.')));
+    fixeValeur(pression, TextePressionVapeur(valeur(température), valeur(humidité)));
 }
 
 AmbiancesCondensation CondensationParoi::ambiances() const
@@ -219,10 +221,15 @@ bool CondensationParoi::ferme(double gauche, double haut, Messages& messages)
         d.textes[i] = valeur(ColonnesDernièresSaisies[i]);
     d.gaucheTwips = gauche;
     d.hautTwips = haut;
-    QString erreur;
-    if (!EnregistreFichier(CheminProgramme(FichierCondensation), OctetsDernièresSaisies(d), &erreur)) {
-        messages.information(QStringLiteral("Les dernières ambiances n'ont pas pu être enregistrées. %1").arg(erreur),
-                             IcôneMessage::Exclamation, TitreFenêtreCondensation);
+    // Seul ce que cette fenêtre a changé va sur ce que le fichier tient maintenant.
+    if (!m_fichier)
+        m_fichier.emplace(FichierDernièresSaisies(CheminProgramme(FichierCondensation)));
+    const FichierPartagé::Issue issue =
+        m_fichier->enregistre(EnregistrementsDernièresSaisies(d), RéponseConflitDernièresSaisies(messages));
+    if (!issue.réussi) {
+        messages.information(
+            QStringLiteral("Les dernières ambiances n'ont pas pu être enregistrées. %1").arg(issue.erreur),
+            IcôneMessage::Exclamation, TitreFenêtreCondensation);
         ok = false;
     }
     m_feuille.reset();

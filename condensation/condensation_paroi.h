@@ -78,10 +78,12 @@ public:
     // échec est montré ; faux alors.
     bool lanceDiagramme(LanceurProcessus& lanceur, Messages& messages);
 
-    // Fermeture : rend `CouleurSaisie` aux couches de la feuille, écrit
-    // « Condensation.txt » avec la place de la fenêtre (twips). La cellule courante de la
-    // feuille reste celle de la personne. Un échec d'écriture est montré (l'ancien fichier
-    // reste) ; la fenêtre se ferme quand même.
+    // Fermeture : rend `CouleurSaisie` aux couches de la feuille, porte sur « Condensation.txt »
+    // les ambiances et la place de la fenêtre (twips) qui ont changé depuis l'ouverture, sur ce
+    // que le fichier tient maintenant (rien n'est écrit quand rien n'a changé ; une ambiance
+    // changée aussi par un autre programme, autrement, fait poser la question). La cellule
+    // courante de la feuille reste celle de la personne. Un échec d'écriture est montré
+    // (l'ancien fichier reste) ; la fenêtre se ferme quand même.
     bool ferme(double gaucheTwips, double hautTwips, Messages& messages);
 
     // Texte d'une cellule des valeurs.
@@ -101,6 +103,8 @@ private:
     AmbiancesCondensation ambiances() const;
 
     std::optional<FeuilleCondensation> m_feuille;
+    // « Condensation.txt », lu à l'ouverture (voir saisies_condensation.h).
+    std::optional<FichierPartagéDéfauts> m_fichier;
     LégendeCondensation m_légende;
     std::array<QString, 6> m_ambiancesOuverture;
 };

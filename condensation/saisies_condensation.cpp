@@ -1,7 +1,9 @@
 #include "condensation/saisies_condensation.h"
 
+#include "condensation/air_humide.h"
 #include "core/fichier_texte.h"
 #include "core/nombres.h"
+#include "core/question_fusion.h"
 
 #include <cmath>
 
@@ -84,6 +86,66 @@ QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies)
     e.ligneNombre(saisies.gaucheTwips);
     e.ligneNombre(saisies.hautTwips);
     return e.octets();
+}
+
+namespace {
+
+// Les ambiances qu'on règle, à leur rang dans `DernièresSaisies::textes`.
+constexpr std::array<ColonneSaisie, 4> AmbiancesRéglées{ColonneSaisie::Ta, ColonneSaisie::Hri, ColonneSaisie::Te,
+                                                        ColonneSaisie::Hre};
+const QString CléPlace = QStringLiteral("Place");
+
+} // namespace
+
+QString TextePressionVapeur(const QString& température, const QString& humidité)
+{
+    return FormatMasque(ValeurNumérique(humidité) * Psat(ValeurNumérique(température)) / 100, QStringLiteral("###0.0"))
+        .replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+EnregistrementsPartagés EnregistrementsDernièresSaisies(const DernièresSaisies& saisies)
+{
+    EnregistrementsPartagés e;
+    for (ColonneSaisie c : AmbiancesRéglées)
+        e << EnregistrementPartagé{TitreSaisie(c), {saisies.textes[std::size_t(c)]}};
+    e << EnregistrementPartagé{CléPlace, {NombreEnTexte(saisies.gaucheTwips), NombreEnTexte(saisies.hautTwips)}};
+    return e;
+}
+
+DernièresSaisies DernièresSaisiesDes(const EnregistrementsPartagés& enregistrements)
+{
+    DernièresSaisies s;
+    for (const EnregistrementPartagé& e : enregistrements) {
+        for (ColonneSaisie c : AmbiancesRéglées)
+            if (e.clé == TitreSaisie(c))
+                s.textes[std::size_t(c)] = e.champs.value(0);
+        if (e.clé == CléPlace && e.champs.size() == 2) {
+            s.gaucheTwips = ValeurNumérique(e.champs[0]);
+            s.hautTwips = ValeurNumérique(e.champs[1]);
+        }
+    }
+    s.textes[std::size_t(ColonneSaisie::Pvi)] = TextePressionVapeur(s.textes[std::size_t(ColonneSaisie::Ta)],
+                                                                    s.textes[std::size_t(ColonneSaisie::Hri)]);
+    s.textes[std::size_t(ColonneSaisie::Pve)] = TextePressionVapeur(s.textes[std::size_t(ColonneSaisie::Te)],
+                                                                    s.textes[std::size_t(ColonneSaisie::Hre)]);
+    return s;
+}
+
+FichierPartagéDéfauts FichierDernièresSaisies(const QString& chemin)
+{
+    return FichierPartagéDéfauts::DeValeurs(
+        chemin, [](const QString& contenu) { return EnregistrementsDernièresSaisies(LitDernièresSaisies(contenu)); },
+        [](const EnregistrementsPartagés& e) { return OctetsDernièresSaisies(DernièresSaisiesDes(e)); });
+}
+
+RéponseConflit RéponseConflitDernièresSaisies(Messages& messages)
+{
+    MotsConflit mots;
+    mots.titre = QStringLiteral("Evolutions dans la paroi.");
+    mots.féminin = true;
+    mots.enregistrement = [](const ConflitPartagé& c) { return QStringLiteral("L'ambiance « %1 »").arg(c.clé); };
+    RéponseConflit question = QuestionConflitParMessages(messages, std::move(mots));
+    return [question = std::move(question)](const ConflitPartagé& c) { return c.clé == CléPlace || question(c); };
 }
 
 QByteArray OctetsAltitude(qint16 altitude)

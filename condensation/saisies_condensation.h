@@ -12,15 +12,25 @@
 // "50", "1171.7", "0", "80", "487.2", 4560 et 2910 ; une ambiance qui n'est pas un
 // nombre prend sa valeur d'exemple.
 //
+// Le fichier est partagé par les programmes ouverts sur le même dossier programme
+// (core/fichier_partage.h) : la fermeture n'y porte que ce que la fenêtre a changé depuis son
+// ouverture. Ses enregistrements sont les quatre ambiances qu'on règle, repérées par leur
+// titre (« Ta (°C) », « Hri (%) », « Te (°C) », « Hre (%) »), et la place de la fenêtre
+// (« Place ») ; les pressions de vapeur se déduisent des ambiances et s'écrivent d'elles.
+//
 // « \Altitude.txt » (dossier programme) : l'altitude du site en m, un entier seul sur sa
 // ligne ; c'est ce que lit le diagramme de l'air humide (« Pluvane »).
 
+#include "core/fichier_partage_defauts.h"
+#include "core/fusion_partagee.h"
 #include "core/grille.h"
 #include "core/saisie_nombre.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+class Messages;
 
 #include <array>
 #include <optional>
@@ -75,6 +85,21 @@ struct DernièresSaisies {
 DernièresSaisies LitDernièresSaisies(const QString& contenu);
 // Contenu de « Condensation.txt ».
 QByteArray OctetsDernièresSaisies(const DernièresSaisies& saisies);
+// Les enregistrements partagés des dernières saisies, et les saisies des enregistrements (un
+// enregistrement qui manque prend sa valeur d'exemple ; Pvi et Pve se calculent).
+EnregistrementsPartagés EnregistrementsDernièresSaisies(const DernièresSaisies& saisies);
+DernièresSaisies DernièresSaisiesDes(const EnregistrementsPartagés& enregistrements);
+// « Condensation.txt » au chemin donné, partagé ; absent, il se lit comme les valeurs
+// d'exemple.
+FichierPartagéDéfauts FichierDernièresSaisies(const QString& chemin);
+// La réponse aux conflits : une ambiance changée ici et ailleurs fait poser la question qui
+// nomme les deux valeurs ; la place de la fenêtre est celle de cette fenêtre, sans question.
+RéponseConflit RéponseConflitDernièresSaisies(Messages& messages);
+
+// La pression de vapeur de l'air (Pa) à la température et à l'humidité relative lues dans
+// leurs textes, au masque « ###0.0 » avec le point.
+QString TextePressionVapeur(const QString& température, const QString& humidité);
+
 // Contenu de « Altitude.txt ».
 QByteArray OctetsAltitude(qint16 altitude);
 

@@ -112,17 +112,29 @@ bool FichierPartagé::changéSurLeDisque() const
 
 FichierPartagé::Issue FichierPartagé::enregistre(const EnregistrementsPartagés& ici, const RéponseConflit& réponse)
 {
+    return enregistreOuRenonce(ici, [&réponse](const ConflitPartagé& c) -> std::optional<bool> {
+        return réponse ? réponse(c) : c.genre != ConflitPartagé::Genre::SuppriméIciChangéAilleurs;
+    });
+}
+
+FichierPartagé::Issue FichierPartagé::enregistreOuRenonce(const EnregistrementsPartagés& ici,
+                                                         const RéponseConflitOuRenonce& réponse)
+{
     Issue issue;
     // Les réponses déjà données : un conflit relu après un changement du fichier n'est pas
-    // demandé deux fois.
+    // demandé deux fois. Une question à laquelle la personne renonce arrête tout.
     QList<std::pair<ConflitPartagé, bool>> réponses;
+    bool renonce = false;
     const RéponseConflit répondCaché = [&](const ConflitPartagé& c) {
         for (const auto& [déjà, garde] : réponses)
             if (déjà == c)
                 return garde;
-        const bool garde = réponse ? réponse(c) : c.genre != ConflitPartagé::Genre::SuppriméIciChangéAilleurs;
-        réponses.append({c, garde});
-        return garde;
+        if (renonce)
+            return true;
+        const std::optional<bool> garde = réponse(c);
+        renonce = !garde;
+        réponses.append({c, garde.value_or(true)});
+        return garde.value_or(true);
     };
 
     for (int essai = 0; essai < 20; ++essai) {
@@ -142,6 +154,10 @@ FichierPartagé::Issue FichierPartagé::enregistre(const EnregistrementsPartagé
             issue.changéAilleurs = true;
         }
         issue.conflits = fusion.conflits;
+        if (renonce) {
+            issue.abandonné = true;
+            return issue;
+        }
 
         // Rien à écrire : le fichier tient déjà ce que l'accord donne.
         if (fusion.enregistrements == maintenant->enregistrements && (!maintenant->absent || !fusion.changéIci)) {

@@ -57,6 +57,7 @@ public:
         EnregistrementsPartagés enregistrements; // ce que le fichier tient maintenant
         QList<ConflitPartagé> conflits;          // les questions posées
         QString erreur;
+        bool abandonné = false; // la personne a renoncé à une question : rien n'est écrit
     };
 
     // Porte les changements de `ici` depuis la base sur ce que le fichier tient maintenant et
@@ -64,6 +65,12 @@ public:
     // quand `ici` ne change rien à ce que le fichier tient. Réussi, le fichier est la nouvelle
     // base.
     Issue enregistre(const EnregistrementsPartagés& ici, const RéponseConflit& réponse = {});
+
+    // Comme `enregistre`, quand la personne peut aussi renoncer à une question (rien pour
+    // réponse) : rien n'est alors écrit, la base ne change pas, et l'issue est `abandonné`
+    // (non réussie, sans erreur).
+    using RéponseConflitOuRenonce = std::function<std::optional<bool>(const ConflitPartagé&)>;
+    Issue enregistreOuRenonce(const EnregistrementsPartagés& ici, const RéponseConflitOuRenonce& réponse);
 
 private:
     struct Contenu {

@@ -10,6 +10,7 @@ RéponseMessage premierBouton(BoutonsMessage b)
     case BoutonsMessage::OuiNonAnnuler:
         return RéponseMessage::Oui;
     case BoutonsMessage::RemplacerEnregistrerSousAnnuler:
+    case BoutonsMessage::OuiNonAnnulerDéfautAnnuler:
         return RéponseMessage::Annuler;
     case BoutonsMessage::OuiNonDéfautNon:
         return RéponseMessage::Non;

@@ -19,6 +19,9 @@ enum class BoutonsMessage {
     // question posée avant d'écrire sur un fichier qu'un autre programme a changé. Le bouton
     // par défaut, et la réponse sans personne pour répondre, est « Annuler ».
     RemplacerEnregistrerSousAnnuler,
+    // Oui, Non et Annuler, Annuler étant le bouton par défaut (Entrée), et la réponse sans
+    // personne pour répondre : une question dont Oui et Non perdent chacun quelque chose.
+    OuiNonAnnulerDéfautAnnuler,
 };
 enum class RéponseMessage { Ok, Annuler, Oui, Non };
 
@@ -46,8 +49,8 @@ struct MessageMontré {
 
 // Messages des tests : chaque message est noté ; les réponses sont prises dans l'ordre
 // dans la liste donnée ; sans réponse prévue, c'est le bouton par défaut (OK ou Oui, Non
-// pour `OuiNonDéfautNon`, « Annuler » pour « Remplacer », « Enregistrer sous… », « Annuler »,
-// qui ne détruit rien).
+// pour `OuiNonDéfautNon`, « Annuler » pour « Remplacer », « Enregistrer sous… », « Annuler »
+// et pour `OuiNonAnnulerDéfautAnnuler`, qui ne détruisent rien).
 class MessagesScriptés : public Messages {
 public:
     RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
@@ -65,7 +68,7 @@ private:
 
 // Messages sans personne pour répondre (code sans fenêtre, outils) : chaque message
 // reçoit la réponse par défaut (OK ou Oui ; Non pour `OuiNonDéfautNon` ; « Annuler » à la
-// question de remplacement) et n'est pas montré.
+// question de remplacement et pour `OuiNonAnnulerDéfautAnnuler`) et n'est pas montré.
 class MessagesMuets : public Messages {
 public:
     RéponseMessage affiche(const QString&, BoutonsMessage boutons, IcôneMessage,

@@ -31,6 +31,11 @@ struct Paramétrage {
     // Matière des tubes, indice dans `MatièresTube()`.
     int matièreTube = 0;
 
+    // Les lignes des valeurs par défaut (1 à 15) que tient le dessin ouvert : elles sont les
+    // siennes. Les autres (toutes, pour un dessin neuf) suivent le paramétrage général : ce
+    // qu'un autre programme y change leur vient.
+    std::array<bool, 16> valeurDuDessin{};
+
     // Nouveau dessin : les trois distances d'installation et la matière des tubes, que le
     // dessin d'avant portait, reviennent à celles du démarrage (la longueur du sol au
     // collecteur, que le fichier ne porte pas, reste ; les valeurs par défaut se relisent de

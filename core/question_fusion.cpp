@@ -49,3 +49,28 @@ RéponseConflit QuestionConflitParMessages(Messages& messages, MotsConflit mots)
                == RéponseMessage::Oui;
     };
 }
+
+QString TexteConflitOuRenonce(const ConflitPartagé& c, const MotsConflit& mots)
+{
+    QString texte = TexteConflit(c, mots);
+    if (c.genre == ConflitPartagé::Genre::MêmeChamp) {
+        texte.chop(QStringLiteral(".)").size());
+        texte += QStringLiteral(" ; Annuler n'écrit rien, et ce qui a été tapé ici reste à valider.)");
+    }
+    return texte;
+}
+
+std::function<std::optional<bool>(const ConflitPartagé&)> QuestionConflitOuRenonceParMessages(Messages& messages,
+                                                                                                MotsConflit mots)
+{
+    return [&messages, mots = std::move(mots)](const ConflitPartagé& c) -> std::optional<bool> {
+        if (c.genre != ConflitPartagé::Genre::MêmeChamp)
+            return QuestionConflitParMessages(messages, mots)(c);
+        switch (messages.affiche(TexteConflitOuRenonce(c, mots), BoutonsMessage::OuiNonAnnulerDéfautAnnuler,
+                                 IcôneMessage::Question, mots.titre)) {
+        case RéponseMessage::Oui: return true;
+        case RéponseMessage::Non: return false;
+        default: return std::nullopt;
+        }
+    };
+}

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 
 #include <functional>
+#include <optional>
 
 struct MotsConflit {
     QString titre; // de la boîte
@@ -27,3 +28,13 @@ QString TexteConflit(const ConflitPartagé& c, const MotsConflit& mots);
 // Une réponse aux conflits qui pose chaque question par `messages` : Oui garde ce que ce
 // programme a fait (son texte, l'enregistrement qu'il a gardé, la suppression qu'il a faite).
 RéponseConflit QuestionConflitParMessages(Messages& messages, MotsConflit mots);
+
+// Le texte de la question quand la personne peut aussi renoncer à écrire : un texte changé
+// des deux côtés, dont chaque réponse perd l'un des deux.
+QString TexteConflitOuRenonce(const ConflitPartagé& c, const MotsConflit& mots);
+
+// La même réponse, où un texte changé des deux côtés se demande avec « Annuler », la réponse
+// par défaut (Entrée), qui ne perd ni l'un ni l'autre : rien n'est écrit, et ce qui a été
+// tapé ici reste à valider (pour `FichierPartagé::enregistreOuRenonce`).
+std::function<std::optional<bool>(const ConflitPartagé&)> QuestionConflitOuRenonceParMessages(Messages& messages,
+                                                                                                MotsConflit mots);

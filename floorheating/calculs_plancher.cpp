@@ -3,12 +3,14 @@
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
 #include "core/nombres.h"
+#include "core/question_fusion.h"
 #include "floorheating/bibliotheque_planchers.h"
 #include "floorheating/champs_plancher.h"
 #include "floorheating/conductivite_recueil.h"
 #include "floorheating/emission_tubes.h"
 #include "floorheating/feuille_couches_plancher.h"
 #include "floorheating/fichier_revetement.h"
+#include "floorheating/plancher_partage.h"
 #include "floorheating/planchers_ini.h"
 #include "floorheating/recueil_materiaux.h"
 
@@ -57,6 +59,9 @@ CalculsPlancher::CalculsPlancher(Messages& messages, ListeChoix& typesPlancher, 
     , m_types(typesPlancher)
     , m_dossier(dossierBibliothèque.isEmpty() ? BibliothèquePlanchers::dossier() : dossierBibliothèque)
     , m_cheminIni(cheminIni.isEmpty() ? DossierProgramme::chemin(QStringLiteral("\\Planchers.ini")) : cheminIni)
+    , m_planchersLus(messages)
+    , m_planchersIni(FichierPlanchersIni(m_cheminIni))
+    , m_recueilPartagé(DossierProgramme::chemin(QStringLiteral("\\Planchers-Composants.txt")))
 {
     DisposeFeuilleCouchesPlancher(feuille);
     DisposeRecueilMatériaux(recueil);
@@ -131,22 +136,44 @@ void CalculsPlancher::ouvre()
         DisposeTableauEmissionTubes(tableau, liste.entrées.value(0));
     }
 
-    // Arbre et choix de l'étude.
+    // Arbre et choix de l'étude, relus du disque : un autre programme a pu les changer depuis
+    // la dernière ouverture. Un « Planchers.ini » qui ne se lit pas en entier coche ce qu'il
+    // tient d'entier ; la fermeture le nommera plutôt que de l'écrire.
     arbre.construit(m_dossier);
-    QList<ArbrePlanchers::Choix> choix;
-    QByteArray octets;
-    if (LitFichier(m_cheminIni, &octets)) {
-        for (const EnregistrementPlanchersIni& e : LitPlanchersIni(octets))
-            choix << ArbrePlanchers::Choix{e.position, e.revêtement, e.fichier};
+    m_planchersLus.oublie();
+    m_planchersIni = FichierPlanchersIni(m_cheminIni);
+    EnregistrementsPartagés choisis;
+    QList<EnregistrementPlanchersIni> planchersChoisis;
+    if (m_planchersIni.lit(&choisis)) {
+        planchersChoisis = PlanchersIniDepuis(choisis);
+    } else {
+        QByteArray octets;
+        if (LitFichier(m_cheminIni, &octets))
+            planchersChoisis = LitPlanchersIni(octets);
     }
+    QList<ArbrePlanchers::Choix> choix;
+    for (const EnregistrementPlanchersIni& e : planchersChoisis)
+        choix << ArbrePlanchers::Choix{e.position, e.revêtement, e.fichier};
     arbre.restaureSélection(choix);
     noeudSélectionné = arbre.idIndice(7);
+    m_cochésÀLOuverture.clear();
+    for (IdNoeud id : arbre.planchersCochés())
+        m_cochésÀLOuverture << CléPlancherArbre(arbre, id);
 
-    // Recueil des matériaux.
+    // Recueil des matériaux, et d'où vient chacune de ses lignes dans son fichier.
     QString erreur;
-    if (!ChargeRecueilMatériaux(DossierProgramme::chemin(QStringLiteral("\\Planchers-Composants.txt")), recueil,
-                                &erreur))
+    m_originesRecueil.clear();
+    m_recueilChargé.clear();
+    m_recueilPartagé = RecueilPartagé(DossierProgramme::chemin(QStringLiteral("\\Planchers-Composants.txt")));
+    Grille lue = recueil;
+    if (m_recueilPartagé.lit(&lue, &erreur)) {
+        MetEnFormeRecueil(lue, &m_originesRecueil);
+        recueil = std::move(lue);
+        for (int l = 0; l < recueil.lignes(); ++l)
+            m_recueilChargé << recueil.ligneTextes(l);
+    } else {
         refuse(erreur);
+    }
     feuille.fixeLigneHaut(1);
     bool entêteVide = false;
     for (int l = LignePosition; l <= LigneRéférence; ++l) {
@@ -167,9 +194,7 @@ void CalculsPlancher::ouvre()
     ajouter = {};
     supprimer = {};
     // Ce qui se compare à la fermeture : rien n'a encore changé.
-    m_cochésÀLOuverture = OctetsPlanchersCochés(arbre, m_dossier);
     m_saisiesChargées = SaisiesPlancher(feuille);
-    m_fichiersÀLOuverture.clear();
 }
 
 void CalculsPlancher::active()
@@ -184,11 +209,36 @@ void CalculsPlancher::ferme()
         return;
     fermée = true;
     sauvePlancherAffiché();
-    const RésultatPlanchersIni r = EcritPlanchersIni(arbre, m_dossier, m_cheminIni, m_types);
+    const RésultatPlanchersIni r = EcritPlanchersIni(m_planchersIni, arbre, m_dossier, changementsSélection(),
+                                                     m_types, RéponseSélectionPlanchers(m_messages));
     IndiceNoeudPrécédent = 0;
-    const QString message = r.message();
-    if (!message.isEmpty())
-        refuse(message);
+    QStringList messages;
+    if (const QString message = r.message(); !message.isEmpty())
+        messages << message;
+    // Le recueil : ce que la personne y a changé, sur ce que son fichier tient maintenant.
+    if (m_recueilPartagé.aUneBase()) {
+        const FichierPartagé::Issue issue =
+            m_recueilPartagé.enregistre(recueilIci(), QuestionConflitParMessages(m_messages, MotsRecueil()));
+        if (!issue.réussi)
+            messages << QStringLiteral("Le recueil des matériaux n'a pas pu être enregistré : %1").arg(issue.erreur);
+    }
+    if (!messages.isEmpty())
+        refuse(messages.join(u'\n'));
+}
+
+ChangementsSélection CalculsPlancher::changementsSélection() const
+{
+    ChangementsSélection c;
+    c.cochésÀLOuverture = m_cochésÀLOuverture;
+    for (const QStringList& noms : m_planchersLus.nomsÉcrits())
+        if (noms.size() == 3)
+            c.écrits << CléPlanchersIni(noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt"));
+    return c;
+}
+
+EnregistrementsPartagés CalculsPlancher::recueilIci() const
+{
+    return RecueilIci(m_recueilPartagé.base(), recueil, m_originesRecueil, m_recueilChargé);
 }
 
 bool CalculsPlancher::aDesChangements(const std::optional<QString>& tapé) const
@@ -201,13 +251,17 @@ bool CalculsPlancher::aDesChangements(const std::optional<QString>& tapé) const
     if (montré && arbre.genre(montré->id) == GenreNoeud::Plancher && montré->texte != TextesArbre::NouveauPlancher
         && SaisiesPlancher(feuille) != m_saisiesChargées)
         return true;
-    for (const auto& [chemin, octets] : m_fichiersÀLOuverture) {
-        QByteArray maintenant;
-        LitFichier(chemin, &maintenant);
-        if (maintenant != octets)
-            return true;
-    }
-    return OctetsPlanchersCochés(arbre, m_dossier) != m_cochésÀLOuverture;
+    if (m_planchersLus.unPlancherÉcrit())
+        return true;
+    if (m_recueilPartagé.aUneBase() && recueilIci() != m_recueilPartagé.base())
+        return true;
+    QStringList cochés;
+    for (IdNoeud id : arbre.planchersCochés())
+        cochés << CléPlancherArbre(arbre, id);
+    QStringList àLOuverture = m_cochésÀLOuverture;
+    cochés.sort();
+    àLOuverture.sort();
+    return cochés != àLOuverture;
 }
 
 void CalculsPlancher::abandonne()
@@ -218,15 +272,8 @@ void CalculsPlancher::abandonne()
     éditeur.visible = false;
     liste.visible = false;
     IndiceNoeudPrécédent = 0;
-    for (const auto& [chemin, octets] : m_fichiersÀLOuverture) {
-        QByteArray maintenant;
-        QString erreur;
-        if (!LitFichier(chemin, &maintenant) || maintenant == octets)
-            continue;
-        if (!EnregistreFichier(chemin, octets, &erreur))
-            refuse(QStringLiteral("Le fichier « %1 » n'a pas pu reprendre ce qu'il tenait : %2")
-                       .arg(QFileInfo(chemin).fileName(), erreur));
-    }
+    for (const QString& erreur : m_planchersLus.abandonne())
+        refuse(erreur);
 }
 
 void CalculsPlancher::changeOnglet(int nouvelOnglet)
@@ -440,8 +487,12 @@ bool CalculsPlancher::enregistreEditeur(const QString& texte)
     }
     const QString avant = g.texte(r, c);
     g.fixeTexte(r, c, t);
-    if (conductivité && t != avant)
-        conductivitéChangée(r);
+    if (onglet == 1 && t != avant) {
+        // Un nom ou une source changés : la personne sait quand le recueil s'enregistre.
+        m_indicationRecueil = TexteRecueilEnregistréÀLaValidation();
+        if (conductivité)
+            conductivitéChangée(r);
+    }
     return true;
 }
 
@@ -463,8 +514,6 @@ void CalculsPlancher::conductivitéChangée(int ligne)
     }
     const QList<PlancherÀLAncienneConductivité> anciens =
         PlanchersÀLAncienneConductivité(arbre, m_dossier, matériau, conductivité, plancherMontré ? montré->id : 0);
-    if (!pris && anciens.isEmpty())
-        return;
     const QString texte =
         TexteConductivitéChangée(matériau, conductivité, pris && plancherMontré ? montré->texte : QString(), anciens);
     m_indicationRecueil = texte;
@@ -644,36 +693,67 @@ void CalculsPlancher::sauvePlancherAffiché()
     const NoeudPlancher* n = arbre.noeud(IndiceNoeudPrécédent);
     if (!n || arbre.genre(n->id) != GenreNoeud::Plancher || n->texte == TextesArbre::NouveauPlancher)
         return;
+    const QString nom = n->texte;
     const std::optional<QString> chemin = cheminPlancher(n->id);
-    QString erreur;
     if (!chemin) {
-        erreur = QStringLiteral("son nom ne peut pas servir de nom de fichier.");
-    } else {
-        // Le fichier tel qu'il était à l'ouverture, la première fois qu'il est écrit : une
-        // fermeture qui ne garde pas les changements le lui rend.
-        const auto gardé = std::find_if(m_fichiersÀLOuverture.cbegin(), m_fichiersÀLOuverture.cend(),
-                                        [&](const auto& f) { return f.first == *chemin; });
-        QByteArray avant;
-        if (gardé == m_fichiersÀLOuverture.cend() && LitFichier(*chemin, &avant))
-            m_fichiersÀLOuverture << std::pair(*chemin, avant);
-        if (EnregistreFichier(*chemin, ÉcritFichierRevêtement(LignesCouches(feuille)), &erreur))
-            return;
+        refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : son nom ne peut pas servir de nom de "
+                              "fichier.")
+                   .arg(nom));
+        return;
     }
-    refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(n->texte, erreur));
+    // Un plancher jamais lu (son fichier ne se lisait pas) n'est pas écrit : rien de ce que
+    // montre la feuille n'est à lui.
+    const PlanchersLus::Issue issue = m_planchersLus.enregistre(*chemin, PlancherPartagé::DepuisFeuille(feuille));
+    if (!issue.réussi) {
+        refuse(QStringLiteral("Le plancher « %1 » n'a pas pu être enregistré : %2").arg(nom, issue.erreur));
+        return;
+    }
+    // Supprimé par un autre programme, et laissé supprimé : il quitte l'arbre.
+    if (issue.supprimé) {
+        m_indicationChargement = QStringLiteral("Le plancher « %1 » a été supprimé par un autre programme.").arg(nom);
+        oublieNoeud(n->id);
+    }
+}
+
+void CalculsPlancher::oublieNoeud(IdNoeud id)
+{
+    arbre.retire(id);
+    if (!arbre.noeud(IndiceNoeudCourant))
+        IndiceNoeudCourant = 0;
+    if (!arbre.noeud(IndiceNoeudPrécédent))
+        IndiceNoeudPrécédent = 0;
+    if (!arbre.noeud(noeudSélectionné))
+        noeudSélectionné = 0;
 }
 
 void CalculsPlancher::chargePlancher(IdNoeud id)
 {
-    m_indicationChargement.clear();
     const std::optional<QString> chemin = cheminPlancher(id);
-    QByteArray octets;
-    QString erreur;
-    if (!chemin || !LitFichier(*chemin, &octets, &erreur)) {
-        m_indicationChargement =
-            QStringLiteral("Le fichier du plancher « %1 » n'a pas pu être lu.").arg(arbre.noeud(id)->texte);
+    const QStringList noms = arbre.noms(id);
+    const auto illisible = [&] {
+        m_indicationChargement +=
+            (m_indicationChargement.isEmpty() ? QString() : QStringLiteral("\r\n"))
+            + QStringLiteral("Le fichier du plancher « %1 » n'a pas pu être lu.").arg(arbre.noeud(id)->texte);
+    };
+    if (!chemin) {
+        illisible();
         return;
     }
-    PoseLignesCouches(feuille, LitFichierRevêtement(octets));
+    if (!QFileInfo::exists(*chemin)) {
+        // Supprimé par un autre programme : il quitte l'arbre.
+        m_indicationChargement = QStringLiteral("Le plancher « %1 » a été supprimé par un autre programme.")
+                                     .arg(arbre.noeud(id)->texte);
+        oublieNoeud(id);
+        return;
+    }
+    // Relu à chaque clic : un autre programme a pu l'écrire depuis.
+    const std::optional<EnregistrementsPartagés> lus = m_planchersLus.lit(*chemin, noms);
+    if (!lus) {
+        illisible();
+        return;
+    }
+    PlancherPartagé::PoseDansFeuille(feuille, *lus);
+    calculeRésistances();
 }
 
 void CalculsPlancher::TreeView1_Click()
@@ -704,10 +784,21 @@ void CalculsPlancher::TreeView1_Click()
             ÉcritValeurEnTête(feuille, l, valeurs[l]);
         sauvePlancherAffiché();
         RemetCouchesAZéro(feuille);
-        if (genre == GenreNoeud::Plancher) {
+        if (genre == GenreNoeud::Plancher && arbre.noeud(id))
             chargePlancher(id);
-            calculeÉmission();
+        if (!arbre.noeud(id)) {
+            // Le plancher cliqué, un autre programme l'a supprimé : la feuille n'en montre
+            // plus rien.
+            for (int l = 0; l < 3; ++l)
+                ÉcritValeurEnTête(feuille, l, Blancs(l + 1));
+            calculeRésistances();
+            placeBoutons();
+            IndiceNoeudPrécédent = 0;
+            m_saisiesChargées = SaisiesPlancher(feuille);
+            return;
         }
+        if (genre == GenreNoeud::Plancher)
+            calculeÉmission();
     }
     // 7.
     IndiceNoeudPrécédent = id;
@@ -779,7 +870,12 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
         return false;
     }
     if (QFileInfo::exists(*nouveauChemin)) {
-        refuse(TextesPlancher::NomUnique);
+        // Un nom que l'arbre ne montre pas : un autre programme l'a pris depuis l'ouverture.
+        refuse(QStringLiteral("%1 « %2 » existe déjà dans la bibliothèque des planchers (un autre programme l'a "
+                              "peut-être créé depuis l'ouverture de cette fenêtre) : choisir un autre nom.\r\n")
+                   .arg(genre == GenreNoeud::Revêtement ? QStringLiteral("Le revêtement") : QStringLiteral("Le plancher"),
+                        texte)
+               + TextesPlancher::NomUnique);
         return false;
     }
     const bool existait = ancienChemin && QFileInfo::exists(*ancienChemin);
@@ -801,6 +897,8 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
         return false;
     }
     arbre.renomme(id, texte, préfixe + texte);
+    if (existait)
+        m_planchersLus.renommés(*ancienChemin, *nouveauChemin, genre == GenreNoeud::Revêtement ? 1 : 2, texte);
     if (genre == GenreNoeud::Revêtement) {
         if (ValeurEnTête(feuille, LigneRevêtement) == ancien
             && ValeurEnTête(feuille, LignePosition) == arbre.noms(id).value(0))
@@ -809,6 +907,12 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
         ÉcritValeurEnTête(feuille, LigneRéférence, texte);
     }
     return true;
+}
+
+bool CalculsPlancher::peutSupprimerPlancher(IdNoeud id)
+{
+    const std::optional<QString> chemin = cheminPlancher(id);
+    return !chemin || m_planchersLus.peutSupprimer(*chemin);
 }
 
 void CalculsPlancher::supprime()
@@ -823,10 +927,36 @@ void CalculsPlancher::supprime()
         != RéponseMessage::Oui)
         return;
     const QString nom = arbre.noeud(id)->texte;
-    // La feuille montre-t-elle ce qui s'efface (le plancher, ou un plancher du revêtement) ?
-    const bool montré = IndiceNoeudPrécédent != 0
-                        && (IndiceNoeudPrécédent == id || arbre.parent(IndiceNoeudPrécédent) == id);
+    // La feuille ne montre plus un plancher effacé : elle est vidée, comme pour un nœud qui
+    // n'est pas un plancher.
+    const IdNoeud montré = IndiceNoeudPrécédent;
+    const auto videLaFeuilleSiEffacée = [this, montré] {
+        if (montré == 0 || arbre.noeud(montré))
+            return;
+        for (int l = 0; l < 3; ++l)
+            ÉcritValeurEnTête(feuille, l, Blancs(l + 1));
+        RemetCouchesAZéro(feuille);
+        for (int l = TableauÉmission::LigneHaute; l <= TableauÉmission::LignePourcentage; ++l)
+            for (int c = TableauÉmission::PremièreColonnePas; c <= TableauÉmission::DernièreColonnePas; ++c)
+                tableau.fixeTexte(l, c, QString());
+        IndiceNoeudPrécédent = 0;
+        m_indicationChargement.clear();
+        calculeRésistances();
+        m_saisiesChargées = SaisiesPlancher(feuille);
+    };
+    // Plus rien n'est désigné : les boutons se cachent jusqu'au prochain clic.
+    const auto désigneRien = [this] {
+        IndiceNoeudCourant = 0;
+        if (!arbre.noeud(noeudSélectionné))
+            noeudSélectionné = 0;
+        ajouter = {};
+        supprimer = {};
+    };
     if (genre == GenreNoeud::Plancher) {
+        // Un autre programme l'a modifié depuis qu'il a été lu ici : la question, qui le garde
+        // par défaut.
+        if (!peutSupprimerPlancher(id))
+            return;
         const std::optional<QString> chemin = cheminPlancher(id);
         if (chemin && QFileInfo::exists(*chemin)
             && (!BibliothèquePlanchers::SousLaBibliothèque(m_dossier, *chemin) || !QFile::remove(*chemin))) {
@@ -850,42 +980,52 @@ void CalculsPlancher::supprime()
                            .arg(nom));
                 return;
             }
+            // Chaque fichier du dossier, sauf un plancher qu'un autre programme y a ajouté, ou
+            // modifié et que la personne garde.
+            QStringList gardés;
             bool ok = true;
-            for (const QString& f : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            for (const QString& f : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (f.endsWith(QStringLiteral(".txt"))) {
+                    const QList<IdNoeud> enfants = arbre.enfants(id);
+                    const auto enfant = std::find_if(enfants.cbegin(), enfants.cend(), [&](IdNoeud e) {
+                        return arbre.noeud(e)->texte == f.chopped(4);
+                    });
+                    if (enfant == enfants.cend() || !peutSupprimerPlancher(*enfant)) {
+                        gardés << f.chopped(4);
+                        continue;
+                    }
+                }
                 ok = QFile::remove(dossier.filePath(f)) && ok;
-            ok = ok && QDir().rmdir(*chemin);
-            if (!ok) {
-                refuse(QStringLiteral("Le dossier du revêtement « %1 » n'a pas pu être supprimé entièrement.")
-                           .arg(nom));
-                // Les planchers dont le fichier a disparu quittent l'arbre avec lui.
+            }
+            ok = ok && (!gardés.isEmpty() || QDir().rmdir(*chemin));
+            if (!ok || !gardés.isEmpty()) {
+                QStringList dit;
+                if (!ok)
+                    dit << QStringLiteral("Le dossier du revêtement « %1 » n'a pas pu être supprimé entièrement.")
+                               .arg(nom);
+                if (!gardés.isEmpty())
+                    dit << QStringLiteral("Le revêtement « %1 » n'est pas supprimé : il garde %2, qu'un autre "
+                                          "programme y a ajouté ou modifié :\n- %3")
+                               .arg(nom, gardés.size() > 1 ? QStringLiteral("ces planchers") : QStringLiteral("ce plancher"),
+                                    gardés.join(QStringLiteral("\n- ")));
+                refuse(dit.join(u'\n'));
+                // L'arbre montre ce que le dossier tient : les planchers dont le fichier a
+                // disparu le quittent, ceux qu'un autre programme a ajoutés y entrent.
                 for (IdNoeud f : arbre.enfants(id)) {
                     const std::optional<QString> cf = cheminPlancher(f);
                     if (arbre.noeud(f)->texte != TextesArbre::NouveauPlancher && cf && !QFileInfo::exists(*cf))
-                        arbre.retire(f);
+                        oublieNoeud(f);
                 }
+                for (const QString& g : gardés)
+                    if (!arbre.cléPrise(TextesArbre::PréfixePlancher + g))
+                        arbre.ajoute(id, TextesArbre::PréfixePlancher + g, g);
+                videLaFeuilleSiEffacée();
+                désigneRien();
                 return;
             }
         }
     }
-    arbre.retire(id);
-    // La feuille ne montre plus un plancher effacé : elle est vidée, comme pour un nœud qui
-    // n'est pas un plancher.
-    if (montré) {
-        for (int l = 0; l < 3; ++l)
-            ÉcritValeurEnTête(feuille, l, Blancs(l + 1));
-        RemetCouchesAZéro(feuille);
-        for (int l = TableauÉmission::LigneHaute; l <= TableauÉmission::LignePourcentage; ++l)
-            for (int c = TableauÉmission::PremièreColonnePas; c <= TableauÉmission::DernièreColonnePas; ++c)
-                tableau.fixeTexte(l, c, QString());
-        IndiceNoeudPrécédent = 0;
-        m_indicationChargement.clear();
-        calculeRésistances();
-        m_saisiesChargées = SaisiesPlancher(feuille);
-    }
-    // Plus rien n'est désigné : les boutons se cachent jusqu'au prochain clic.
-    IndiceNoeudCourant = 0;
-    if (!arbre.noeud(noeudSélectionné))
-        noeudSélectionné = 0;
-    ajouter = {};
-    supprimer = {};
+    oublieNoeud(id);
+    videLaFeuilleSiEffacée();
+    désigneRien();
 }

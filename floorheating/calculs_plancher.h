@@ -12,7 +12,12 @@
 // Rien n'est écrit sur le disque que par un clic dans l'arbre (le plancher montré est
 // enregistré dans son fichier), par les commandes de l'arbre (dossiers et fichiers des
 // revêtements et planchers), par la validation et la fermeture (le plancher montré,
-// puis « Planchers.ini »).
+// « Planchers.ini », puis le recueil des matériaux).
+//
+// Ces fichiers du dossier programme sont partagés par les programmes ouverts sur lui : la
+// fenêtre n'y écrit que ce qu'elle a changé, porté sur ce que le fichier tient maintenant,
+// et rien quand elle n'a rien changé ; ce qu'un autre programme a changé autrement, ou
+// supprimé, est demandé (plancher_partage.h, planchers_ini.h, recueil_partage.h).
 //
 // Une conductivité changée dans le recueil atteint le plancher montré, qui la prend dans ses
 // couches de ce matériau et se recalcule ; les autres planchers de la bibliothèque qui la
@@ -25,6 +30,9 @@
 #include "core/ouverture_editeur.h"
 #include "floorheating/arbre_planchers.h"
 #include "floorheating/catalogue_tubes.h"
+#include "floorheating/planchers_ini.h"
+#include "floorheating/planchers_lus.h"
+#include "floorheating/recueil_partage.h"
 #include "floorheating/resistances_plancher.h"
 #include "floorheating/tube_etude.h"
 
@@ -112,17 +120,18 @@ public:
     // Activation : résistances puis émission.
     void active();
     // Fermeture (et validation) : le plancher montré est enregistré, puis « Planchers.ini »
-    // écrit d'après les planchers cochés. Une seule fois.
+    // d'après les planchers cochés et décochés, puis le recueil changé. Une seule fois.
     void ferme();
     // `Command3` « Valider les planchers sélectionnés ».
     void valide() { ferme(); }
     // Quelque chose a-t-il changé depuis l'ouverture : un plancher enregistré dans son
-    // fichier, le plancher montré, les planchers cochés pour l'étude, ou, quand l'éditeur
-    // est ouvert, le texte `tapé` qu'il tient et qui n'est pas encore dans sa case ?
+    // fichier, le plancher montré, les planchers cochés pour l'étude, le recueil, ou, quand
+    // l'éditeur est ouvert, le texte `tapé` qu'il tient et qui n'est pas encore dans sa case ?
     bool aDesChangements(const std::optional<QString>& tapé = std::nullopt) const;
-    // La fermeture qui laisse tout comme à l'ouverture : ni le plancher montré ni
-    // « Planchers.ini » ne sont écrits, et chaque fichier de plancher enregistré depuis
-    // l'ouverture reprend ce qu'il tenait. Une seule fois, comme `ferme`.
+    // La fermeture qui laisse tout comme à l'ouverture : ni le plancher montré, ni
+    // « Planchers.ini », ni le recueil ne sont écrits, et chaque fichier de plancher enregistré
+    // depuis l'ouverture reprend ce qu'il tenait, sauf ce qu'un autre programme y a changé
+    // depuis. Une seule fois, comme `ferme`.
     void abandonne();
     void changeOnglet(int nouvelOnglet);
 
@@ -158,7 +167,9 @@ public:
     // `Command1` : ajoute un revêtement ou un plancher au nœud désigné.
     void ajoute();
     // `Command2` : supprime le revêtement ou le plancher désigné, après une question qui le
-    // nomme et dont la réponse par défaut est Non ; la feuille qui le montrait est vidée.
+    // nomme et dont la réponse par défaut est Non ; la feuille qui le montrait est vidée. Un
+    // plancher qu'un autre programme a modifié depuis que cette fenêtre l'a lu est demandé de
+    // nouveau ; un plancher qu'il a ajouté au revêtement reste, avec le revêtement.
     void supprime();
     // Fin de l'édition du nom d'un nœud ; faux : le nom est refusé, le nœud garde l'ancien.
     bool renomme(IdNoeud id, const QString& texte);
@@ -185,6 +196,15 @@ private:
     std::optional<QString> cheminPlancher(IdNoeud id) const;
     std::optional<QString> cheminRevêtement(IdNoeud id) const;
 
+    // Le nœud quitte l'arbre (ce que le disque ne tient plus) ; la fenêtre ne le désigne plus.
+    void oublieNoeud(IdNoeud id);
+    // Le fichier du plancher `id` est supprimé ici : vrai quand il peut l'être.
+    bool peutSupprimerPlancher(IdNoeud id);
+    // Ce que la fenêtre a changé de la sélection des planchers depuis l'ouverture.
+    ChangementsSélection changementsSélection() const;
+    // Le recueil tel que la fenêtre le tient, en enregistrements de son fichier.
+    EnregistrementsPartagés recueilIci() const;
+
     Messages& m_messages;
     ListeChoix& m_types;
     QString m_dossier;
@@ -195,10 +215,15 @@ private:
     QString m_indicationRecueil; // ce qu'une conductivité changée dans le recueil a atteint
     QString m_indicationTube;    // ce que le tube de l'étude montré dit de lui
     // Ce qu'il faut pour dire ce qui a changé depuis l'ouverture, et le défaire : les
-    // planchers cochés tels que la fermeture les écrirait, les saisies du plancher montré
-    // quand il a été chargé, et chaque fichier de plancher tel qu'il était avant d'être
-    // enregistré (son chemin, ses octets).
-    QByteArray m_cochésÀLOuverture;
+    // planchers cochés à l'ouverture (leurs clés), les saisies du plancher montré quand il a
+    // été chargé, et chaque fichier de plancher lu.
+    QStringList m_cochésÀLOuverture;
     QStringList m_saisiesChargées;
-    QList<std::pair<QString, QByteArray>> m_fichiersÀLOuverture;
+    PlanchersLus m_planchersLus;
+    // « Planchers.ini » et le recueil des matériaux, tels que la fenêtre les a lus ; pour
+    // chaque ligne du recueil, celle du fichier d'où elle vient et ses textes au chargement.
+    FichierPartagé m_planchersIni;
+    RecueilPartagé m_recueilPartagé;
+    QList<int> m_originesRecueil;
+    QList<QStringList> m_recueilChargé;
 };

@@ -66,6 +66,12 @@ QList<PlancherÀLAncienneConductivité> PlanchersÀLAncienneConductivité(const 
     return anciens;
 }
 
+QString TexteRecueilEnregistréÀLaValidation()
+{
+    return QStringLiteral("Le recueil est enregistré quand la fenêtre est validée (« Valider les planchers "
+                          "sélectionnés », ou Oui à sa fermeture).");
+}
+
 QString TexteConductivitéChangée(const QString& matériau, const QString& conductivité, const QString& montré,
                                  const QList<PlancherÀLAncienneConductivité>& anciens)
 {
@@ -92,6 +98,6 @@ QString TexteConductivitéChangée(const QString& matériau, const QString& cond
                                         "« %1 » dans chacune de ses couches de ce matériau."))
                       .arg(matériau);
     }
-    lignes << QStringLiteral("Le recueil n'est pas enregistré : la fenêtre rouverte reprend ses valeurs.");
+    lignes << TexteRecueilEnregistréÀLaValidation();
     return lignes.join(u'\n');
 }

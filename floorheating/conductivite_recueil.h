@@ -8,8 +8,8 @@
 //   couche de ce matériau garde une autre conductivité sont nommés, avec leur valeur, et ce
 //   qu'il faut faire pour leur donner la nouvelle (les ouvrir et choisir de nouveau le
 //   matériau dans leurs couches).
-// Le recueil lui-même n'est pas enregistré : la fenêtre rouverte reprend ses valeurs livrées,
-// et le message le dit.
+// Le recueil lui-même est enregistré à la validation de la fenêtre (recueil_partage.h), et le
+// message le dit.
 
 #include "core/grille.h"
 #include "floorheating/arbre_planchers.h"
@@ -33,6 +33,10 @@ QList<PlancherÀLAncienneConductivité> PlanchersÀLAncienneConductivité(const 
                                                                       const QString& dossierBibliothèque,
                                                                       const QString& matériau,
                                                                       const QString& conductivité, IdNoeud sauf);
+
+// « Le recueil est enregistré quand la fenêtre est validée … » : ce que dit la fenêtre de
+// tout changement du recueil.
+QString TexteRecueilEnregistréÀLaValidation();
 
 // Ce que dit la fenêtre d'une conductivité changée : `montré`, le plancher de la feuille quand
 // ses couches l'ont prise (vide sinon) ; `anciens`, ceux qui gardent l'ancienne valeur.

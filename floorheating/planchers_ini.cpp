@@ -4,6 +4,7 @@
 #include "core/fichier_grille.h"
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
+#include "core/question_fusion.h"
 #include "floorheating/bibliotheque_planchers.h"
 #include "floorheating/feuille_couches_plancher.h"
 #include "floorheating/fichier_revetement.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 QString EnregistrementPlanchersIni::nom() const
 {
@@ -92,6 +94,35 @@ QString RésultatPlanchersIni::message() const
 
 namespace {
 
+// L'enregistrement du plancher `id` de l'arbre, d'après son fichier de revêtement ; rien
+// quand il ne peut pas en faire un (fichier absent, vide ou incomplet, nom impossible à
+// écrire).
+std::optional<EnregistrementPlanchersIni> EnregistrementDuPlancher(const ArbrePlanchers& arbre, IdNoeud id,
+                                                                   const QString& dossierBibliothèque)
+{
+    const QStringList noms = arbre.noms(id);
+    if (noms.size() != 3 || noms.at(2) == TextesArbre::NouveauPlancher)
+        return std::nullopt;
+    for (const QString& n : noms)
+        if (n.contains(u'"'))
+            return std::nullopt;
+    const std::optional<QString> chemin = BibliothèquePlanchers::Chemin(
+        dossierBibliothèque, {noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt")});
+    QByteArray octets;
+    if (!chemin || !LitFichier(*chemin, &octets))
+        return std::nullopt;
+    const QStringList lignes = LignesBrutesRevêtement(octets);
+    if (lignes.size() < FeuilleCouches::NombreLignesCouches)
+        return std::nullopt;
+    return EnregistrementPlanchersIni{noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt"), lignes};
+}
+
+QString Désignation(const ArbrePlanchers& arbre, IdNoeud id)
+{
+    const QStringList noms = arbre.noms(id);
+    return noms.value(1) + QStringLiteral(" / ") + noms.value(2);
+}
+
 // Les enregistrements des planchers cochés de l'arbre, d'après leurs fichiers de
 // revêtement ; ceux qui ne peuvent pas en faire un sont nommés dans `écartés`.
 QList<EnregistrementPlanchersIni> EnregistrementsCochés(const ArbrePlanchers& arbre,
@@ -99,52 +130,170 @@ QList<EnregistrementPlanchersIni> EnregistrementsCochés(const ArbrePlanchers& a
 {
     QList<EnregistrementPlanchersIni> enregistrements;
     for (IdNoeud id : arbre.planchersCochés()) {
-        const QStringList noms = arbre.noms(id);
-        if (noms.size() != 3)
+        if (arbre.noms(id).size() != 3)
             continue;
-        const QString désignation = noms.at(1) + QStringLiteral(" / ") + noms.at(2);
-        bool écrivable = true;
-        for (const QString& n : noms)
-            écrivable = écrivable && !n.contains(u'"');
-        const std::optional<QString> chemin = BibliothèquePlanchers::Chemin(
-            dossierBibliothèque, {noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt")});
-        QByteArray octets;
-        if (!écrivable || noms.at(2) == TextesArbre::NouveauPlancher || !chemin || !LitFichier(*chemin, &octets)) {
-            écartés << désignation;
-            continue;
-        }
-        const QStringList lignes = LignesBrutesRevêtement(octets);
-        if (lignes.size() < FeuilleCouches::NombreLignesCouches) {
-            écartés << désignation;
-            continue;
-        }
-        EnregistrementPlanchersIni en;
-        en.position = noms.at(0);
-        en.revêtement = noms.at(1);
-        en.fichier = noms.at(2) + QStringLiteral(".txt");
-        en.lignes = lignes;
-        enregistrements << en;
+        if (const std::optional<EnregistrementPlanchersIni> e = EnregistrementDuPlancher(arbre, id, dossierBibliothèque))
+            enregistrements << *e;
+        else
+            écartés << Désignation(arbre, id);
     }
     return enregistrements;
 }
 
 } // namespace
 
-RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QString& dossierBibliothèque,
-                                       const QString& cheminIni, ListeChoix& typesPlancher)
+QString CléPlanchersIni(const QString& position, const QString& revêtement, const QString& fichier)
 {
-    RésultatPlanchersIni r;
-    const QList<EnregistrementPlanchersIni> enregistrements = EnregistrementsCochés(arbre, dossierBibliothèque, r.écartés);
-    r.écrit = EnregistreFichier(cheminIni, OctetsPlanchersIni(enregistrements), &r.erreur);
-    if (r.écrit)
-        RemplitTypesPlancherChauffant(enregistrements, typesPlancher);
+    return position + u'\\' + revêtement + u'\\' + fichier;
+}
+
+EnregistrementsPartagés EnregistrementsPlanchersIni(const QList<EnregistrementPlanchersIni>& planchers)
+{
+    EnregistrementsPartagés r;
+    r.reserve(planchers.size());
+    for (const EnregistrementPlanchersIni& e : planchers)
+        r << EnregistrementPartagé{CléPlanchersIni(e.position, e.revêtement, e.fichier), e.lignes};
     return r;
 }
 
-QByteArray OctetsPlanchersCochés(const ArbrePlanchers& arbre, const QString& dossierBibliothèque)
+QList<EnregistrementPlanchersIni> PlanchersIniDepuis(const EnregistrementsPartagés& enregistrements)
 {
-    QStringList écartés;
-    return OctetsPlanchersIni(EnregistrementsCochés(arbre, dossierBibliothèque, écartés));
+    QList<EnregistrementPlanchersIni> r;
+    r.reserve(enregistrements.size());
+    for (const EnregistrementPartagé& e : enregistrements) {
+        const QStringList noms = e.clé.split(u'\\');
+        r << EnregistrementPlanchersIni{noms.value(0), noms.value(1), noms.value(2), e.champs};
+    }
+    return r;
+}
+
+FichierPartagé FichierPlanchersIni(const QString& chemin)
+{
+    return FichierPartagé(
+        chemin,
+        [](const QByteArray& octets, QString* raison) -> std::optional<EnregistrementsPartagés> {
+            // Chaque élément du fichier est compté : un dernier plancher coupé ne se perd pas
+            // dans une réécriture.
+            LectureSéquentielle lecture = LectureSéquentielle::depuisOctets(octets);
+            ÉlémentLu e;
+            qsizetype éléments = 0;
+            while (lecture.élément(&e))
+                ++éléments;
+            if (const qsizetype reste = éléments % LignesEnregistrementPlanchersIni; reste != 0) {
+                if (raison)
+                    *raison = QStringLiteral("son dernier plancher est coupé après %1 lignes sur %2")
+                                  .arg(reste)
+                                  .arg(LignesEnregistrementPlanchersIni);
+                return std::nullopt;
+            }
+            return EnregistrementsPlanchersIni(LitPlanchersIni(octets));
+        },
+        [](const EnregistrementsPartagés& e) { return OctetsPlanchersIni(PlanchersIniDepuis(e)); });
+}
+
+QString CléPlancherArbre(const ArbrePlanchers& arbre, IdNoeud id)
+{
+    const QStringList noms = arbre.noms(id);
+    if (arbre.genre(id) != GenreNoeud::Plancher || noms.size() != 3)
+        return {};
+    return CléPlanchersIni(noms.at(0), noms.at(1), noms.at(2) + QStringLiteral(".txt"));
+}
+
+EnregistrementsPartagés SélectionIci(const EnregistrementsPartagés& base, const ArbrePlanchers& arbre,
+                                     const QString& dossierBibliothèque, const ChangementsSélection& changements,
+                                     QStringList* écartés)
+{
+    // Les planchers cochés, dans l'ordre de l'arbre, par leur clé.
+    QStringList cochés;
+    QList<IdNoeud> ids;
+    for (IdNoeud id : arbre.planchersCochés()) {
+        const QString clé = CléPlancherArbre(arbre, id);
+        if (!clé.isEmpty() && !cochés.contains(clé)) {
+            cochés << clé;
+            ids << id;
+        }
+    }
+    // L'enregistrement d'un plancher coché, d'après son fichier sur le disque.
+    const auto refait = [&](qsizetype k) -> std::optional<EnregistrementPartagé> {
+        const std::optional<EnregistrementPlanchersIni> e = EnregistrementDuPlancher(arbre, ids.at(k), dossierBibliothèque);
+        if (!e)
+            return std::nullopt;
+        return EnregistrementsPlanchersIni({*e}).first();
+    };
+
+    EnregistrementsPartagés ici;
+    for (const EnregistrementPartagé& e : base) {
+        const qsizetype k = cochés.indexOf(e.clé);
+        // Décoché (ou supprimé, ou renommé) ici.
+        if (k < 0 && changements.cochésÀLOuverture.contains(e.clé))
+            continue;
+        if (k >= 0 && changements.écrits.contains(e.clé)) {
+            if (const std::optional<EnregistrementPartagé> r = refait(k)) {
+                ici << *r;
+                continue;
+            }
+        }
+        ici << e;
+    }
+    // Les planchers cochés depuis l'ouverture : après le plancher coché qui les précède dans
+    // l'arbre, sinon avant celui qui les suit.
+    for (qsizetype k = 0; k < cochés.size(); ++k) {
+        const QString& clé = cochés.at(k);
+        const auto présent = [&ici](const QString& c) {
+            return std::find_if(ici.cbegin(), ici.cend(), [&c](const EnregistrementPartagé& e) { return e.clé == c; });
+        };
+        if (présent(clé) != ici.cend())
+            continue;
+        const std::optional<EnregistrementPartagé> r = refait(k);
+        if (!r) {
+            if (écartés)
+                *écartés << Désignation(arbre, ids.at(k));
+            continue;
+        }
+        qsizetype place = -1;
+        for (qsizetype avant = k - 1; avant >= 0 && place < 0; --avant)
+            if (const auto it = présent(cochés.at(avant)); it != ici.cend())
+                place = (it - ici.cbegin()) + 1;
+        for (qsizetype après = k + 1; après < cochés.size() && place < 0; ++après)
+            if (const auto it = présent(cochés.at(après)); it != ici.cend())
+                place = it - ici.cbegin();
+        ici.insert(place < 0 ? ici.size() : place, *r);
+    }
+    return ici;
+}
+
+RéponseConflit RéponseSélectionPlanchers(Messages& messages)
+{
+    MotsConflit mots;
+    mots.titre = QStringLiteral("Vestrane");
+    mots.enregistrement = [](const ConflitPartagé& c) {
+        const QStringList noms = c.clé.split(u'\\');
+        const QString fichier = noms.value(2);
+        return QStringLiteral("Le plancher « %1 » (revêtement « %2 ») choisi pour les études")
+            .arg(fichier.left(std::max<qsizetype>(fichier.size() - 4, 0)), noms.value(1));
+    };
+    const RéponseConflit question = QuestionConflitParMessages(messages, mots);
+    return [question](const ConflitPartagé& c) {
+        return c.genre == ConflitPartagé::Genre::MêmeChamp || question(c);
+    };
+}
+
+RésultatPlanchersIni EcritPlanchersIni(FichierPartagé& fichier, const ArbrePlanchers& arbre,
+                                       const QString& dossierBibliothèque, const ChangementsSélection& changements,
+                                       ListeChoix& typesPlancher, const RéponseConflit& réponse)
+{
+    RésultatPlanchersIni r;
+    if (!fichier.aUneBase() && !fichier.lit(nullptr, &r.erreur))
+        return r;
+    const EnregistrementsPartagés ici =
+        SélectionIci(fichier.base(), arbre, dossierBibliothèque, changements, &r.écartés);
+    const FichierPartagé::Issue issue = fichier.enregistre(ici, réponse);
+    r.réussi = issue.réussi;
+    r.écrit = issue.écrit;
+    r.erreur = issue.erreur;
+    if (issue.réussi)
+        RemplitTypesPlancherChauffant(PlanchersIniDepuis(issue.enregistrements), typesPlancher);
+    return r;
 }
 
 RésultatRechoixPlanchers RechoisitPlanchers(const QStringList& noms, const QString& dossierBibliothèque,
@@ -176,10 +325,26 @@ RésultatRechoixPlanchers RechoisitPlanchers(const QStringList& noms, const QStr
             arbre.fixeCoche(trouvé->id, true);
     }
     const QList<EnregistrementPlanchersIni> ajoutés = EnregistrementsCochés(arbre, dossierBibliothèque, r.écriture.écartés);
-
-    r.écriture.écrit = true;
-    if (!ajoutés.isEmpty())
-        r.écriture.écrit = EnregistreFichier(cheminIni, OctetsPlanchersIni(choisis + ajoutés), &r.écriture.erreur);
-    RemplitTypesPlancherChauffant(r.écriture.écrit ? choisis + ajoutés : choisis, typesPlancher);
+    if (ajoutés.isEmpty()) {
+        r.écriture.réussi = true;
+        RemplitTypesPlancherChauffant(choisis, typesPlancher);
+        return r;
+    }
+    // Les planchers trouvés, ajoutés à ce que le fichier tient au moment de l'écrire.
+    FichierPartagé fichier = FichierPlanchersIni(cheminIni);
+    EnregistrementsPartagés ici;
+    if (fichier.lit(&ici, &r.écriture.erreur)) {
+        ici << EnregistrementsPlanchersIni(ajoutés);
+        const FichierPartagé::Issue issue =
+            fichier.enregistre(ici, [](const ConflitPartagé& c) { return c.genre == ConflitPartagé::Genre::MêmeChamp; });
+        r.écriture.réussi = issue.réussi;
+        r.écriture.écrit = issue.écrit;
+        r.écriture.erreur = issue.erreur;
+        if (issue.réussi) {
+            RemplitTypesPlancherChauffant(PlanchersIniDepuis(issue.enregistrements), typesPlancher);
+            return r;
+        }
+    }
+    RemplitTypesPlancherChauffant(choisis, typesPlancher);
     return r;
 }

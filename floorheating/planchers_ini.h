@@ -13,7 +13,9 @@
 //     texte de case suivi d'une tabulation, le guillemet écrit « $$$ »).
 // Un enregistrement coupé à la fin du fichier est ignoré à la lecture.
 
+#include "core/fichier_partage.h"
 #include "core/liste_choix.h"
+#include "core/messages.h"
 #include "floorheating/arbre_planchers.h"
 
 #include <QByteArray>
@@ -49,7 +51,8 @@ QByteArray OctetsPlanchersIni(const QList<EnregistrementPlanchersIni>& enregistr
 void RemplitTypesPlancherChauffant(const QList<EnregistrementPlanchersIni>& enregistrements, ListeChoix& liste);
 
 struct RésultatPlanchersIni {
-    bool écrit = false;
+    bool réussi = false; // le fichier tient la sélection (écrit, ou qui la tenait déjà)
+    bool écrit = false;  // le fichier a été écrit
     // Planchers cochés laissés hors du fichier (fichier absent, vide, incomplet ou nom
     // impossible à écrire), nommés « revêtement / plancher ».
     QStringList écartés;
@@ -58,16 +61,52 @@ struct RésultatPlanchersIni {
     QString message() const;
 };
 
-// `EcritPlanchersIni` : les enregistrements des planchers cochés de l'arbre, faits en
-// mémoire d'après leurs fichiers de revêtement tels qu'ils sont sur le disque, puis
-// « Planchers.ini » écrit d'un coup (un échec laisse l'ancien fichier). La liste des
-// types de plancher chauffant est refaite d'après le fichier écrit.
-RésultatPlanchersIni EcritPlanchersIni(const ArbrePlanchers& arbre, const QString& dossierBibliothèque,
-                                       const QString& cheminIni, ListeChoix& typesPlancher);
+// --- Le fichier partagé par les programmes ouverts sur le même dossier programme ---
+//
+// Un enregistrement par plancher choisi, de clé « position\revêtement\fichier », ses champs
+// les 11 lignes de couches recopiées. Cocher un plancher ajoute son enregistrement, le
+// décocher (ou le supprimer de la bibliothèque) le retire ; la copie de ses couches est celle
+// de son fichier. Un fichier dont le dernier enregistrement est coupé ne se lit pas en
+// entier : il est nommé et n'est pas remplacé.
 
-// Ce que `EcritPlanchersIni` écrirait, sans rien écrire : le fichier des planchers cochés de
-// l'arbre, d'après leurs fichiers de revêtement tels qu'ils sont sur le disque.
-QByteArray OctetsPlanchersCochés(const ArbrePlanchers& arbre, const QString& dossierBibliothèque);
+QString CléPlanchersIni(const QString& position, const QString& revêtement, const QString& fichier);
+EnregistrementsPartagés EnregistrementsPlanchersIni(const QList<EnregistrementPlanchersIni>& planchers);
+QList<EnregistrementPlanchersIni> PlanchersIniDepuis(const EnregistrementsPartagés& enregistrements);
+FichierPartagé FichierPlanchersIni(const QString& chemin);
+
+// La clé du plancher `id` de l'arbre (vide pour un autre nœud).
+QString CléPlancherArbre(const ArbrePlanchers& arbre, IdNoeud id);
+
+// Ce qu'une fenêtre des types de plancher a changé de la sélection depuis son ouverture.
+struct ChangementsSélection {
+    QStringList cochésÀLOuverture; // clés des planchers cochés à l'ouverture
+    QStringList écrits;            // clés des planchers dont la fenêtre a écrit le fichier
+};
+
+// La sélection que tient la fenêtre : `base` (le fichier tel qu'elle l'a lu), moins les
+// planchers cochés à l'ouverture qui ne le sont plus, plus les planchers cochés depuis, chacun
+// à sa place dans l'ordre de l'arbre ; la copie des couches d'un plancher ajouté, ou coché
+// dont la fenêtre a écrit le fichier, est refaite d'après ce fichier tel qu'il est sur le
+// disque. Un plancher coché depuis l'ouverture qui ne peut pas faire d'enregistrement
+// (fichier absent, vide ou incomplet, nom impossible à écrire) est nommé dans `écartés`
+// (« revêtement / plancher ») ; rien d'autre ne change.
+EnregistrementsPartagés SélectionIci(const EnregistrementsPartagés& base, const ArbrePlanchers& arbre,
+                                     const QString& dossierBibliothèque, const ChangementsSélection& changements,
+                                     QStringList* écartés);
+
+// La réponse aux conflits de la sélection : la copie des couches d'un plancher changée des
+// deux côtés prend celle que cette fenêtre vient de refaire d'après le fichier du plancher
+// (sans question : c'est une copie) ; un plancher décoché ici et recopié ailleurs, ou l'inverse,
+// est demandé par `messages`.
+RéponseConflit RéponseSélectionPlanchers(Messages& messages);
+
+// `EcritPlanchersIni` : la sélection de la fenêtre (`SélectionIci`) portée sur ce que
+// « Planchers.ini » tient maintenant, écrite quand elle y change quelque chose (un échec
+// laisse l'ancien fichier). La liste des types de plancher chauffant est refaite d'après ce
+// que le fichier tient ensuite, écrit ou non ; elle ne change pas quand il ne se lit pas.
+RésultatPlanchersIni EcritPlanchersIni(FichierPartagé& fichier, const ArbrePlanchers& arbre,
+                                       const QString& dossierBibliothèque, const ChangementsSélection& changements,
+                                       ListeChoix& typesPlancher, const RéponseConflit& réponse);
 
 // Ce que donne le choix des planchers d'une étude qu'on ouvre.
 struct RésultatRechoixPlanchers {
@@ -84,7 +123,8 @@ struct RésultatRechoixPlanchers {
 // de ce nom dans l'ordre de l'arbre, et les enregistrements des planchers trouvés
 // s'ajoutent, dans l'ordre de l'arbre, à la suite de ceux du fichier, qui restent tels
 // quels (rien de ce qu'on a coché ne se perd). « Planchers.ini »
-// n'est réécrit que s'il s'ajoute un plancher. La liste des types de plancher chauffant
-// est refaite d'après le fichier tel qu'il est ensuite.
+// n'est réécrit que s'il s'ajoute un plancher, porté sur ce que le fichier tient au moment
+// de l'écrire. La liste des types de plancher chauffant est refaite d'après le fichier tel
+// qu'il est ensuite.
 RésultatRechoixPlanchers RechoisitPlanchers(const QStringList& noms, const QString& dossierBibliothèque,
                                             const QString& cheminIni, ListeChoix& typesPlancher);

@@ -17,7 +17,7 @@ bool Vide(QString t)
 
 // Les titres des colonnes, en gras sur une ligne fixe ajoutée en tête du recueil : ce que
 // chaque colonne tient, et son unité.
-void MetTitres(Grille& recueil)
+void MetTitres(Grille& recueil, int colonnes)
 {
     const QString titres[] = {QStringLiteral("Matériau"), QStringLiteral("Conductivité λ\r\n(W/m.K)"),
                               QStringLiteral("Source de la valeur")};
@@ -25,7 +25,7 @@ void MetTitres(Grille& recueil)
     recueil.ajouteLigne(QString(), 0);
     recueil.fixeLignesFixes(1);
     recueil.fixeHauteurLigne(0, 480);
-    for (int c = 0; c < recueil.colonnes(); ++c) {
+    for (int c = 0; c < colonnes; ++c) {
         recueil.fixeTexte(0, c, c < int(std::size(titres)) ? titres[c] : QStringLiteral("Autre donnée"));
         FormatCellule f = recueil.formatParDéfaut(0, c);
         f.gras = true;
@@ -56,23 +56,50 @@ void TrieRecueilMatériaux(Grille& recueil)
     recueil.fixeColonneCourante(0);
 }
 
+void MetEnFormeRecueil(Grille& recueil, QList<int>* origines)
+{
+    // Le rang de chaque ligne dans le fichier suit la ligne, le temps du tri, dans une colonne
+    // ajoutée au bout.
+    const int colonnes = recueil.colonnes();
+    if (origines) {
+        recueil.fixeColonnes(colonnes + 1);
+        for (int l = 0; l < recueil.lignes(); ++l)
+            recueil.fixeTexte(l, colonnes, QString::number(l));
+    }
+    // Le recueil a toujours sa barre de défilement verticale, et ses titres : ceux du
+    // fichier quand il a une ligne fixe, sinon les siens.
+    recueil.barresDéfilement |= 2;
+    if (recueil.lignesFixes() == 0)
+        MetTitres(recueil, colonnes);
+    TrieRecueilMatériaux(recueil);
+    if (origines) {
+        origines->clear();
+        for (int l = 0; l < recueil.lignes(); ++l) {
+            bool lu = false;
+            const int rang = recueil.texte(l, colonnes).toInt(&lu);
+            *origines << (lu ? rang : -1);
+        }
+        recueil.fixeColonnes(colonnes);
+    }
+}
+
 bool ChargeRecueilMatériaux(const QString& chemin, Grille& recueil, QString* erreur)
 {
     Grille lue = recueil;
     LectureFichierGrille lecture;
+    if (!ChargeFichierGrille(chemin, &lue, &lecture, erreur, OptionsLectureRecueil()))
+        return false;
+    MetEnFormeRecueil(lue);
+    recueil = std::move(lue);
+    return true;
+}
+
+OptionsLectureGrille OptionsLectureRecueil()
+{
     OptionsLectureGrille options;
     options.tailleEntière = true;
     options.nomFichier = QStringLiteral("Planchers-Composants.txt");
-    if (!ChargeFichierGrille(chemin, &lue, &lecture, erreur, options))
-        return false;
-    // Le recueil a toujours sa barre de défilement verticale, et ses titres : ceux du
-    // fichier quand il a une ligne fixe, sinon les siens.
-    lue.barresDéfilement |= 2;
-    if (lue.lignesFixes() == 0)
-        MetTitres(lue);
-    TrieRecueilMatériaux(lue);
-    recueil = std::move(lue);
-    return true;
+    return options;
 }
 
 QStringList ListeMatériaux(const Grille& recueil)

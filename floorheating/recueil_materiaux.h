@@ -1,7 +1,8 @@
 #pragma once
 // Recueil des matériaux des planchers (`RecueilMatériaux`) : la liste des matériaux et de
 // leur conductivité, chargée du fichier de grille « \Planchers-Composants.txt » livré avec
-// le programme (jamais écrit par lui) et triée par nom.
+// le programme et triée par nom. Ce que la personne y change est enregistré à la validation
+// de la fenêtre des types de plancher (recueil_partage.h).
 //
 // Colonne 0 le nom, colonne 1 la conductivité en W/(m.K) (« . » ou « , » décimal) ; les
 // autres colonnes, s'il y en a, sont montrées et non lues (la source de la valeur, dans le
@@ -9,6 +10,7 @@
 // il n'en a pas, celle que le chargement ajoute (« Matériau », « Conductivité λ (W/m.K) »,
 // « Source de la valeur »). Les matériaux suivent les lignes fixes.
 
+#include "core/fichier_grille.h"
 #include "core/grille.h"
 
 #include <QString>
@@ -26,6 +28,15 @@ extern const QString MatériauAucun; // « Aucun »
 // Trie les lignes non fixes par nom (ordre générique de la grille), les lignes sans nom
 // à la fin.
 void TrieRecueilMatériaux(Grille& recueil);
+
+// Met la grille lue du fichier en recueil : sa barre de défilement, ses titres (une ligne
+// fixe ajoutée en tête quand le fichier n'en a pas), ses lignes triées. `origines` reçoit,
+// pour chaque ligne du recueil, celle du fichier d'où elle vient (-1 : la ligne des titres
+// ajoutée).
+void MetEnFormeRecueil(Grille& recueil, QList<int>* origines = nullptr);
+
+// La lecture du fichier du recueil (tailles de police entières, son nom dans les messages).
+OptionsLectureGrille OptionsLectureRecueil();
 
 // Charge le fichier de grille dans le recueil, lui donne ses titres puis le trie. Faux, avec un message en
 // français, quand le fichier manque ou est abîmé : le recueil reste alors tel qu'il était.

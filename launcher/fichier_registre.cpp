@@ -81,7 +81,7 @@ void FichierRegistre::donneClés(EnregistrementsPartagés& base, QList<QString>&
 }
 
 FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool écrire, QString* erreur,
-                                                 const RéponseConflit& réponse)
+                                                 const FichierPartagé::RéponseConflitOuRenonce& réponse)
 {
     Accord accord;
     const auto échec = [&](const QString& message) {
@@ -103,8 +103,14 @@ FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool
         // Disparu : rien n'y est à prendre, et toutes les études de la grille y sont écrites.
         if (!présent)
             m_partagé->fixeBase({}, {});
-        FichierPartagé::Issue issue = m_partagé->enregistre(ici, réponse);
+        FichierPartagé::Issue issue =
+            réponse ? m_partagé->enregistreOuRenonce(ici, réponse) : m_partagé->enregistre(ici);
         accord.conflits = issue.conflits;
+        if (issue.abandonné) {
+            accord.renoncé = true;
+            return échec(QStringLiteral("Un texte a été changé ici et par un autre lanceur, et la question qui "
+                                        "demandait lequel garder a été annulée."));
+        }
         if (!issue.réussi)
             return échec(issue.erreur);
         accordées = issue.enregistrements;

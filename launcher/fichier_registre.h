@@ -44,6 +44,9 @@ public:
         // Écrire : les questions posées ; relire : les textes changés des deux côtés, que
         // l'écriture demandera.
         QList<ConflitPartagé> conflits;
+        // La personne a renoncé à une question (un texte changé ici et par l'autre lanceur) :
+        // rien n'est écrit, et la grille garde ce qui y a été tapé, à valider encore.
+        bool renoncé = false;
     };
     // Le fichier relu : ce qu'un autre lanceur y a changé depuis la dernière lecture ou
     // écriture vient dans la grille ; puis, si `écrire`, ce que la grille a changé est écrit,
@@ -51,7 +54,8 @@ public:
     // ailleurs n'est pas supprimée). Non réussi, avec un message dans `erreur`, quand le
     // fichier ne se relit pas ou ne s'écrit pas ; la grille garde alors tout ce qui y a été
     // fait.
-    Accord accorde(RegistreÉtudes& registre, bool écrire, QString* erreur = nullptr, const RéponseConflit& réponse = {});
+    Accord accorde(RegistreÉtudes& registre, bool écrire, QString* erreur = nullptr,
+                   const FichierPartagé::RéponseConflitOuRenonce& réponse = {});
 
     const QString& chemin() const { return m_chemin; }
     // L'étude de la base de clé `clé` (vide sans elle) : celle dont les deux lanceurs sont

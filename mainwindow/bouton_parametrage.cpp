@@ -7,9 +7,13 @@
 #include "mainwindow/etude.h"
 #include "mainwindow/reglages.h"
 
+#include <functional>
+
 void FenêtrePrincipale::Command3_Click()
 {
     assureParamétrage();
+    // La fenêtre montre ce que le paramétrage général tient maintenant.
+    suitLeParamétrageGénéral([this] { m_paramétrageGénéral.suitLesFichiers(étude.paramétrage); });
     PrépareAffichageParamétrage(étude.paramétrage);
     annexes().montreParamétrage();
     état.texteAide = TextesAide::Paramétrage();
@@ -19,12 +23,22 @@ void FenêtrePrincipale::Command3_Click()
 void FenêtrePrincipale::ValideParamétrage(const Paramétrage& àLOuverture)
 {
     assureParamétrage();
-    ValideEtÉcritParamétrage(étude.paramétrage, àLOuverture, m_paramétrageEnAttente, messages());
+    suitLeParamétrageGénéral([&] {
+        ValideEtÉcritParamétrage(étude.paramétrage, àLOuverture, m_paramétrageGénéral, messages());
+    });
+    ArrêteCommande();
+}
+
+void FenêtrePrincipale::suitLeParamétrageGénéral(const std::function<void()>& geste)
+{
+    const bool inchangé = m_paramétrageGénéral.changéSurLeDisque() && !dessinModifié();
+    geste();
     // La récupération du double flux compte dans la perte des pièces qui en ont un : leurs
     // chiffres et leur liste de ventilation la disent aussitôt.
     if (ÉcritRécupérationVentilations())
         RecalculeToutesPièces();
-    ArrêteCommande();
+    if (inchangé)
+        m_suivi.marque(étude);
 }
 
 bool FenêtrePrincipale::ÉcritRécupérationVentilations()

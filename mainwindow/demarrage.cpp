@@ -44,7 +44,7 @@ void FenêtrePrincipale::Form_Load(const QString& ligneCommande, bool démarrage
 
         // Le dernier site et le compteur des démarrages.
         étude.déperditions.fixeTitre(DispositionPertes::TitreDémarrage());
-        switch (LitDéperditionsIni(étude)) {
+        switch (m_dernierSite.lit(étude)) {
         case LectureDernierSite::Lu:
             // Le dernier site d'une version ancienne, sans la position de sa commune : reprise
             // de sa fiche météo, comme à l'ouverture d'un dessin.
@@ -101,6 +101,9 @@ void FenêtrePrincipale::dessinOuvert()
     // La liste de ventilation dit la récupération du paramétrage, celle du dessin ouvert.
     ÉcritRécupérationVentilations();
     m_suivi.marque(étude);
+    // Le site du dessin ouvert (ou du fichier, pour un dessin neuf) n'est pas un site que la
+    // personne a choisi : fermer la fenêtre des déperditions ne l'écrit pas.
+    m_dernierSite.retient(étude);
     // Les nombres tapés, relus comme ils se montrent, avant le recalcul de l'ouverture ; ceux
     // qui ne sont pas des nombres, et les valeurs du paramétrage du dessin remplacées,
     // nommés en un seul message.

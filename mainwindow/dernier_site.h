@@ -5,14 +5,24 @@
 // Avec dix colonnes le fichier a 51 lignes.
 //
 // Le démarrage le lit ; il n'est écrit que quand l'utilisateur ferme la fenêtre des
-// déperditions, jamais à la fin du programme ni au nouveau dessin.
+// déperditions (ou celle du site), jamais à la fin du programme ni au nouveau dessin.
+//
+// Tous les programmes ouverts sur le dossier programme le partagent : chacun n'y écrit que
+// ce qu'il a changé, sur ce que le fichier tient au moment d'écrire (reglages_partages.h).
+// Le site n'y va que quand la personne l'a changé depuis que l'étude l'a pris (du fichier
+// au démarrage, ou du dessin ouvert) : un dessin sans site, ouvert puis la fenêtre des
+// déperditions fermée, ne vide jamais le site qu'un autre programme y a mis. Deux
+// programmes qui ont chacun choisi un site autre : la question nomme les deux, « Oui » (le
+// défaut) gardant celui d'ici. Le compteur des démarrages y va aussi (avancé au démarrage
+// de ce programme), sans question.
 
-#include "core/fichier_texte.h"
+#include "core/fichier_partage.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QtGlobal>
+#include <QStringList>
+
+#include <optional>
 
 class Etude;
 class Messages;
@@ -23,19 +33,39 @@ enum class LectureDernierSite {
     Incomplet, // moins d'éléments qu'attendu : rien n'a changé
 };
 
-// Reprend le site dans les lignes 2 à 6 de la feuille (pour son nombre de colonnes) et le
-// compteur des démarrages. Un fichier absent ou incomplet ne change rien.
-LectureDernierSite LitDéperditionsIni(Etude& étude);
-// La même, depuis les éléments du fichier.
-LectureDernierSite LitDernierSite(const QList<ÉlémentLu>& éléments, Etude& étude);
-
 // Contenu du fichier pour le site et le compteur de l'étude.
 QByteArray ContenuDéperditionsIni(const Etude& étude);
 
-// Réécrit le fichier (fermeture de la fenêtre des déperditions). Un échec est montré (le
-// fichier et sa cause ; l'ancien fichier reste), avec `DernierSiteNonGardé`.
-bool EcritDeperditionsIni(const Etude& étude, Messages& messages);
 // Ce qu'il en est pour la personne quand le dernier site n'a pas pu être écrit.
 inline const QString DernierSiteNonGardé = QStringLiteral(
     "Le site choisi reste celui de ce dessin, mais le prochain démarrage du programme reprendra le dernier site "
     "enregistré.");
+
+class DernierSitePartagé {
+public:
+    DernierSitePartagé() = default;
+    DernierSitePartagé(const DernierSitePartagé&) = delete;
+    DernierSitePartagé& operator=(const DernierSitePartagé&) = delete;
+
+    // Reprend le site dans les lignes 2 à 6 de la feuille (pour son nombre de colonnes) et le
+    // compteur des démarrages ; le fichier lu devient la base. Un fichier absent ou
+    // incomplet ne change rien à l'étude.
+    LectureDernierSite lit(Etude& étude);
+    // Le site que l'étude montre est celui qu'elle a pris, non celui que la personne a choisi
+    // (un dessin vient d'être ouvert, le fichier d'être lu).
+    void retient(const Etude& étude);
+    // Écrit ce qui a changé (fermeture de la fenêtre des déperditions, de celle du site). Un
+    // échec est montré (le fichier et sa cause ; l'ancien fichier reste), avec
+    // `DernierSiteNonGardé`. Vrai quand le fichier tient ce que ce programme y porte.
+    bool écrit(const Etude& étude, Messages& messages);
+
+private:
+    FichierPartagé& fichier(int colonnes);
+
+    std::optional<FichierPartagé> m_fichier;
+    int m_colonnes = 0;
+    // Le site que l'étude a pris.
+    QStringList m_retenu;
+    // Le site qu'écrit un fichier qui n'en tient pas.
+    QStringList m_siteÀDéfaut;
+};

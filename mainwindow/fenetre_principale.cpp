@@ -188,8 +188,13 @@ void FenêtrePrincipale::assureParamétrage()
 {
     if (m_paramétrageChargé)
         return;
-    InitialiseParamétrage(étude.paramétrage, messages());
+    InitialiseParamétrage(étude.paramétrage, m_paramétrageGénéral, messages());
     m_paramétrageChargé = true;
+}
+
+void FenêtrePrincipale::écritDernierSite()
+{
+    m_dernierSite.écrit(étude, messages());
 }
 
 QString TitreProgramme()

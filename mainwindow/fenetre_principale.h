@@ -18,9 +18,11 @@
 #include "heatloss/plan_recalcule.h"
 #include "identification/recalcul_pieces.h"
 #include "mainwindow/commandes_fichier.h"
+#include "mainwindow/dernier_site.h"
 #include "mainwindow/etat_fenetre.h"
 #include "mainwindow/fenetres_annexes.h"
 #include "mainwindow/import_image.h"
+#include "mainwindow/parametrage_general.h"
 #include "mainwindow/reglages.h"
 #include "mainwindow/suivi_modifications.h"
 
@@ -191,13 +193,19 @@ public:
     void Command4_Click();
 
     // --- Paramétrage ---
-    // Bouton « Paramétrage » : la fenêtre de paramétrage, puis la boîte d'aide et les
-    // distances d'installation relues.
+    // Bouton « Paramétrage » : la fenêtre de paramétrage, montrant ce que le paramétrage
+    // général tient maintenant (un autre programme a pu l'écrire), puis la boîte d'aide et
+    // les distances d'installation relues.
     void Command3_Click();
     // « Valider » de la fenêtre de paramétrage (et sa case de fermeture) : contrôle les
     // valeurs de l'étude, écrit dans le paramétrage général ce que la personne a changé
     // depuis l'ouverture de la fenêtre (`àLOuverture`), puis annule la commande en cours.
     void ValideParamétrage(const Paramétrage& àLOuverture);
+    // --- Dernier site ---
+    // Fermeture de la fenêtre des déperditions ou de celle du site : « Dideveraviva.ini »
+    // reçoit le site, s'il a changé depuis que l'étude l'a pris (du fichier ou du dessin
+    // ouvert), et le compteur des démarrages (dernier_site.h).
+    void écritDernierSite();
     // Les distances d'installation en mètres et le rayon de courbure en unités du plan.
     void LitDistancesInstallation();
     // Les entrées du double flux de la liste de ventilation du dialogue des pièces disent
@@ -297,6 +305,10 @@ private:
     // Le paramétrage est chargé de ses fichiers au premier besoin (création de la
     // fenêtre de paramétrage), une seule fois.
     void assureParamétrage();
+    // Le paramétrage de l'étude suit le paramétrage général qu'un autre programme a changé
+    // (parametrage_general.h) : la récupération du double flux comprise. Un dessin qui
+    // n'avait pas changé reste tel : ce changement n'est pas celui de la personne.
+    void suitLeParamétrageGénéral(const std::function<void()>& geste);
     qint64 maintenant() const;
 
     Messages& m_messages;
@@ -316,9 +328,11 @@ private:
     // Le plan tel que le dernier recalcul de toutes les pièces l'a vu.
     PlanRecalculé m_planRecalculé;
     bool m_paramétrageChargé = false;
-    // Ce que la personne a changé du paramétrage général et qui n'a pas pu être écrit : la fin
-    // du programme l'écrit, et rien d'autre du paramétrage.
-    ChangementsParamétrage m_paramétrageEnAttente;
+    // Le paramétrage général tel que ce programme l'a lu ou écrit, et ce que la personne y a
+    // changé qui n'a pas pu être écrit : la fin du programme l'écrit, et rien d'autre.
+    ParamétrageGénéral m_paramétrageGénéral;
+    // « Dideveraviva.ini » tel que ce programme l'a lu ou écrit, et le site que l'étude a pris.
+    DernierSitePartagé m_dernierSite;
     // Ce que l'ouverture du dessin a remplacé dans son paramétrage, à nommer.
     QStringList m_paramétrageRemplacé;
     // La pièce que la grille des propriétés montrait au clic droit qui a ouvert son menu.

@@ -125,8 +125,8 @@ bool FenêtrePrincipale::Form_QueryUnload()
     // « Valider » ; jamais les valeurs du dessin ouvert, qui restent les siennes.
     // Ce qui n'a pas pu être écrit et ne l'est toujours pas n'est perdu qu'après la question.
     annexes().fermeDialoguesAvantParamétrage();
-    if (!m_paramétrageEnAttente.vide()
-        && !ÉcritParamétrageGénéralÀLaFermeture(étude.paramétrage, m_paramétrageEnAttente, messages()))
+    if (!m_paramétrageGénéral.enAttente.vide()
+        && !ÉcritParamétrageGénéralÀLaFermeture(étude.paramétrage, m_paramétrageGénéral, messages()))
         return false;
     annexes().fermeDialogueParois();
     return true;

@@ -6,6 +6,7 @@
 #include "core/lecture_verifiee.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "mainwindow/reglages_partages.h"
 
 #include <QFileInfo>
 
@@ -64,16 +65,12 @@ QString EnregistreFichierProgramme(const QString& nom, const QByteArray& octets)
     QString erreur;
     if (EnregistreFichier(CheminFichierProgramme(nom), octets, &erreur))
         return {};
-    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n%2").arg(nom, erreur);
+    return ÉchecFichierProgramme(nom, erreur);
 }
 
-bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages, const QString& suite)
+QString ÉchecFichierProgramme(const QString& nom, const QString& erreur)
 {
-    const QString échec = EnregistreFichierProgramme(nom, octets);
-    if (échec.isEmpty())
-        return true;
-    messages.information(suite.isEmpty() ? échec : échec + u'\n' + suite, IcôneMessage::Critique, Titre);
-    return false;
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n%2").arg(nom, erreur);
 }
 
 double LitCouleurInterface(Messages& messages)
@@ -114,16 +111,5 @@ QByteArray ContenuParamétrageDépers(const QStringList& valeurs)
 
 QByteArray ContenuLocauxListe(const Grille& locaux)
 {
-    ÉcritureSéquentielle écriture;
-    for (int l = 0; l < locaux.lignes(); ++l) {
-        // La paire d'en-tête s'écrit toujours : sans elle, le premier type de local
-        // deviendrait l'en-tête à la relecture.
-        if (l > 0 && locaux.texte(l, 0).trimmed().isEmpty())
-            continue;
-        // Un guillemet finirait le texte : il s'écrit en apostrophe, comme la validation
-        // le remplace dans la grille.
-        for (int c = 0; c <= 1; ++c)
-            écriture.ligneTexte(QString(locaux.texte(l, c)).replace(u'"', u'\''));
-    }
-    return écriture.octets();
+    return RéglagesPartagés::ÉcritLocaux(RéglagesPartagés::LocauxDeLaGrille(locaux));
 }

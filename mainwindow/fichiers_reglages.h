@@ -8,6 +8,8 @@
 // « LocauxListe.txt » : les types de locaux, deux lignes chacun (nom, température), la
 //   première paire étant l'en-tête « Désignation », « °C ».
 // « Dideveraviva.ini » : voir dernier_site.h.
+// Les trois derniers, que tous les programmes ouverts sur le dossier programme écrivent,
+// s'écrivent par ce que chacun y a changé (reglages_partages.h).
 
 #include "core/couleurs.h"
 #include "core/zones_travail.h"
@@ -49,10 +51,9 @@ void SignaleFichierIncomplet(Messages& messages, const QString& nom);
 // Écrit un fichier du dossier programme en entier (l'ancien reste en cas d'échec). Rend le
 // message de l'échec, qui nomme le fichier et la cause ; vide quand le fichier est écrit.
 QString EnregistreFichierProgramme(const QString& nom, const QByteArray& octets);
-// La même écriture, l'échec montré, suivi de `suite` (ce qu'il en est pour la personne)
-// quand elle est donnée. Vrai quand le fichier est écrit.
-bool ÉcritFichierProgramme(const QString& nom, const QByteArray& octets, Messages& messages,
-                           const QString& suite = {});
+// Le message d'un fichier du dossier programme qui n'a pas pu être écrit, pour `erreur` (qui
+// dit le chemin et la cause).
+QString ÉchecFichierProgramme(const QString& nom, const QString& erreur);
 
 // Couleur de l'interface lue dans « Couleur.txt » ; la couleur par défaut, avec un
 // message, quand le fichier manque, ne tient pas de nombre ou tient un nombre qui n'est pas
@@ -66,5 +67,5 @@ QByteArray ContenuParamétrageDépers(const QStringList& valeurs);
 
 // Contenu de « LocauxListe.txt » : la paire d'en-tête, puis pour chaque ligne de la grille
 // dont le nom n'est pas blanc, le nom puis la température, chacun sur sa ligne (un
-// guillemet y devient une apostrophe : il finirait le texte).
+// guillemet y devient une apostrophe : il finirait le texte). Voir reglages_partages.h.
 QByteArray ContenuLocauxListe(const Grille& locaux);

@@ -35,6 +35,7 @@ void RègleÉtanchéité(Paramétrage& p, const LigneDéfaut& l, QStringList& re
     std::optional<QString> duDessin = CodeÉtanchéité(lu);
     if (!duDessin && !MotÉtanchéité(lu.trimmed()).isEmpty())
         duDessin = lu.trimmed();
+    p.valeurDuDessin[std::size_t(l.ligne)] = !lu.trimmed().isEmpty();
     if (duDessin)
         code = *duDessin;
     else if (!lu.trimmed().isEmpty())
@@ -49,6 +50,7 @@ void RègleValeur(Paramétrage& p, const LigneDéfaut& l, QStringList& remplacé
     const QString lu = g.texte(l.ligne, 1);
     // Une ligne que le dessin ne tient pas garde la valeur du programme.
     const bool duProgramme = lu.trimmed().isEmpty() && l.variable;
+    p.valeurDuDessin[std::size_t(l.ligne)] = !duProgramme;
     const ValeurDéfautRetenue retenue = RetientValeurParDéfaut(l, duProgramme ? p.défauts.*l.variable : lu);
     if (!duProgramme && (retenue.repli || !MêmeNombre(lu, retenue.texte)))
         remplacées << Remplacée(l.libellé.trimmed(), lu, AvecUnité(retenue.texte, *ChampsRéglages::Défaut(l.ligne)));

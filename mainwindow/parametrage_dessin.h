@@ -12,7 +12,8 @@
 // Une ligne vide (un dessin qui ne la tient pas) prend la valeur du programme, sans un mot ;
 // vide, la récupération de la ventilation double flux est nulle, comme « Valider » l'écrit.
 // L'étanchéité à l'air se montre par un des quatre mots (son code « 0 » à « 3 » est lu comme
-// son mot) ; un autre texte prend le mot du programme.
+// son mot) ; un autre texte prend le mot du programme. Les lignes que le dessin tient sont
+// les siennes (`Paramétrage::valeurDuDessin`) ; les autres suivent le paramétrage général.
 
 #include <QStringList>
 

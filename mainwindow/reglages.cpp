@@ -6,8 +6,7 @@
 #include "core/parametrage.h"
 #include "mainwindow/champs_reglages.h"
 #include "mainwindow/fichiers_reglages.h"
-
-#include <QFileInfo>
+#include "mainwindow/parametrage_general.h"
 
 #include <algorithm>
 #include <array>
@@ -177,11 +176,11 @@ bool RemplitLocaux(Grille& locaux, const QStringList& textes)
     return textes.size() % 2 == 0 && !textes.isEmpty();
 }
 
-void InitialiseParamétrage(Paramétrage& p, Messages& messages)
+void InitialiseParamétrage(Paramétrage& p, ParamétrageGénéral& général, Messages& messages)
 {
     // Liste des locaux : les paires de textes depuis la ligne d'en-tête.
     Grille& locaux = p.FeuilleLocaux;
-    const auto textes = LitTextesFichier(FichiersRéglages::LocauxListe);
+    const auto textes = général.litLocaux();
     if (!textes)
         SignaleFichierAbsent(messages, FichiersRéglages::LocauxListe);
     else if (!RemplitLocaux(locaux, *textes))
@@ -195,7 +194,7 @@ void InitialiseParamétrage(Paramétrage& p, Messages& messages)
         défauts.fixeTexte(l.ligne, 0, l.libellé);
         formateLibellé(défauts, l.ligne, Couleurs::SystèmeInfoBulle);
     }
-    const QStringList valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers).value_or(QStringList());
+    const QStringList valeurs = général.litValeurs().value_or(QStringList());
     for (int i = 0; i < valeurs.size() && i + 1 < défauts.lignes(); ++i) {
         const int ligne = i + 1;
         QString v = valeurs[i];
@@ -285,34 +284,26 @@ void ValideValeursÉtude(Paramétrage& p, Messages& messages)
     }
 }
 
-// Le texte de la ligne tel que « ParamétrageDépers.txt » le tient : le code de l'étanchéité,
-// la valeur mise en forme des autres lignes.
-QString TexteFichier(const Paramétrage& p, const LigneDéfaut& l)
+} // namespace
+
+QString TexteFichierValeur(const Paramétrage& p, const LigneDéfaut& l)
 {
     return l.bornée() ? TexteValeur(p, l.ligne) : p.défauts.*l.variable;
 }
 
-// La valeur initiale d'une ligne, celle que prend une ligne absente du fichier : sa valeur de
-// repli, mise en forme par son masque.
-QString ValeurInitiale(const LigneDéfaut& l)
-{
-    return l.bornée() ? RetientValeurParDéfaut(l, l.repli).texte : ÉtanchéitéDeRepli;
-}
-
-} // namespace
-
-bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuverture, ChangementsParamétrage& enAttente,
+bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuverture, ParamétrageGénéral& général,
                               Messages& messages)
 {
+    ChangementsParamétrage& enAttente = général.enAttente;
     ChangementsParamétrage changés = ChangementsDepuis(àLOuverture, p);
     ValideValeursÉtude(p, messages);
     // Ce que la validation garde des lignes changées va au paramétrage général ; un
     // changement plus récent d'une ligne remplace celui qui attendait.
     for (const LigneDéfaut& l : LignesDéfauts())
         if (changés.valeurs.contains(l.ligne))
-            enAttente.valeurs[l.ligne] = TexteFichier(p, l);
+            enAttente.valeurs[l.ligne] = TexteFichierValeur(p, l);
     enAttente.locaux = enAttente.locaux || changés.locaux;
-    return ÉcritParamétrageGénéral(p, enAttente, messages);
+    return ÉcritParamétrageGénéral(p, général, messages);
 }
 
 namespace {
@@ -326,69 +317,20 @@ const QString FermerSansParamétrage = QStringLiteral(
     "Les valeurs changées du paramétrage ne sont pas dans le paramétrage général ; fermé maintenant, le "
     "programme les perdra.\n\nFermer quand même le programme ?");
 
-// Écrit `enAttente` ; rend le message de chaque fichier qui n'a pas pu être écrit.
-QStringList écritEnAttente(const Paramétrage& p, ChangementsParamétrage& enAttente)
-{
-    QStringList échecs;
-
-    // Valeurs par défaut : ce que le fichier tient, les lignes changées remplacées.
-    const std::optional<QStringList> fichier = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
-    bool àÉcrire = !enAttente.valeurs.empty();
-    QStringList valeurs;
-    for (const LigneDéfaut& l : LignesDéfauts()) {
-        const qsizetype i = l.ligne - 1;
-        if (const auto changée = enAttente.valeurs.find(l.ligne); changée != enAttente.valeurs.end()) {
-            valeurs << changée->second;
-        } else if (fichier && i < fichier->size()) {
-            QString v = fichier->at(i);
-            if (l.bornée()) {
-                const ValeurDéfautRetenue retenue = RetientValeurParDéfaut(l, v);
-                if (retenue.repli) {
-                    v = retenue.texte;
-                    àÉcrire = true;
-                }
-            }
-            valeurs << v;
-        } else {
-            valeurs << ValeurInitiale(l);
-            àÉcrire = true;
-        }
-    }
-    if (àÉcrire) {
-        const QString échec =
-            EnregistreFichierProgramme(FichiersRéglages::ParamétrageDépers, ContenuParamétrageDépers(valeurs));
-        if (échec.isEmpty())
-            enAttente.valeurs.clear();
-        else
-            échecs << échec;
-    }
-
-    // Liste des locaux : entière, quand elle a changé ou que son fichier manque.
-    if (enAttente.locaux || !QFileInfo(CheminFichierProgramme(FichiersRéglages::LocauxListe)).isFile()) {
-        const QString échec =
-            EnregistreFichierProgramme(FichiersRéglages::LocauxListe, ContenuLocauxListe(p.FeuilleLocaux));
-        if (échec.isEmpty())
-            enAttente.locaux = false;
-        else
-            échecs << échec;
-    }
-    return échecs;
-}
-
 } // namespace
 
-bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages)
+bool ÉcritParamétrageGénéral(Paramétrage& p, ParamétrageGénéral& général, Messages& messages)
 {
-    const QStringList échecs = écritEnAttente(p, enAttente);
+    const QStringList échecs = général.écrit(p, messages);
     if (échecs.isEmpty())
         return true;
     messages.information(échecs.join(u'\n') + u'\n' + ParamétrageGardéPourPlusTard, IcôneMessage::Critique, Titre);
     return false;
 }
 
-bool ÉcritParamétrageGénéralÀLaFermeture(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages)
+bool ÉcritParamétrageGénéralÀLaFermeture(Paramétrage& p, ParamétrageGénéral& général, Messages& messages)
 {
-    const QStringList échecs = écritEnAttente(p, enAttente);
+    const QStringList échecs = général.écrit(p, messages);
     if (échecs.isEmpty())
         return true;
     return messages.affiche(échecs.join(u'\n') + u'\n' + FermerSansParamétrage, BoutonsMessage::OuiNon,
@@ -399,6 +341,8 @@ bool ÉcritParamétrageGénéralÀLaFermeture(const Paramétrage& p, Changements
 void ChargeValeursParDéfaut(Paramétrage& p, const QStringList& valeurs, double couleurLibellés)
 {
     Grille& g = p.FeuilleValeursParDéfaut;
+    // Toutes les valeurs sont celles du paramétrage général : aucune n'est d'un dessin.
+    p.valeurDuDessin = {};
     const Couleur fond = CouleurOuDéfaut(couleurLibellés, Couleur(ValeursCommunes::InterfaceParDéfaut));
     int r = 1;
     formateLibellé(g, r, fond);

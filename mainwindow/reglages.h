@@ -8,12 +8,15 @@
 // Les valeurs par défaut que la fenêtre montre sont celles de l'étude : celles du dessin
 // ouvert, que son fichier apporte, ou celles de « ParamétrageDépers.txt » pour un dessin
 // neuf. Le paramétrage général (« ParamétrageDépers.txt », « LocauxListe.txt ») ne reçoit
-// que ce que la personne a changé dans la fenêtre ; jamais les valeurs d'un dessin ouvert
-// qu'elle n'y a pas touchées.
+// que ce que la personne a changé dans la fenêtre, porté sur ce que ses fichiers tiennent
+// (parametrage_general.h) ; jamais les valeurs d'un dessin ouvert qu'elle n'y a pas
+// touchées.
 //
 // Le `Paramétrage` de l'étude survit à la fenêtre de paramétrage, qui ne fait que le
-// montrer et le modifier : la montrer ne recharge pas les fichiers par-dessus les
-// valeurs de l'étude, et la fermer ne perd ni les distances ni la matière des tubes.
+// montrer et le modifier : la montrer ne recharge pas les fichiers par-dessus les valeurs
+// que le dessin ouvert tient (seul ce qu'un autre programme a changé du paramétrage général
+// vient aux valeurs qui le suivent), et la fermer ne perd ni les distances ni la matière
+// des tubes.
 
 #include "core/defauts_parametrage.h"
 #include "core/saisie_nombre.h"
@@ -21,12 +24,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 #include <span>
 
 class Grille;
 class Messages;
+class ParamétrageGénéral;
 struct Paramétrage;
 
 // Une ligne de la grille des valeurs par défaut (lignes 1 à 11).
@@ -77,9 +80,10 @@ QString MotÉtanchéitéSuivant(const QString& mot);
 
 // Premier chargement du paramétrage (création de la fenêtre) : la liste des locaux depuis
 // « LocauxListe.txt », rangée, et les valeurs par défaut depuis « ParamétrageDépers.txt »
-// dans la grille, sans contrôle. Un fichier des locaux absent ou incomplet est signalé ;
-// celui des valeurs par défaut l'est par `ValeursParDéfaut`.
-void InitialiseParamétrage(Paramétrage& p, Messages& messages);
+// dans la grille, sans contrôle ; les fichiers lus deviennent la base de `général`. Un
+// fichier des locaux absent ou incomplet est signalé ; celui des valeurs par défaut l'est
+// par `ValeursParDéfaut`.
+void InitialiseParamétrage(Paramétrage& p, ParamétrageGénéral& général, Messages& messages);
 
 // Les textes de « LocauxListe.txt », deux par ligne (nom, température), dans la grille
 // des locaux depuis sa ligne d'en-tête (l'en-tête « Désignation », « °C » quand le fichier
@@ -122,14 +126,9 @@ void FrappeCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonn
 bool TermineCelluleParamétrage(Paramétrage& p, Grille& g, int ligne, int colonne, const QString& avant,
                                const QString& texte, Messages& messages);
 
-// Ce que la personne a changé du paramétrage général dans la fenêtre de paramétrage et qui
-// n'est pas encore écrit dans ses fichiers : les valeurs par défaut, ligne par ligne, telles
-// que « ParamétrageDépers.txt » les tient (le code de l'étanchéité), et la liste des locaux.
-struct ChangementsParamétrage {
-    std::map<int, QString> valeurs; // ligne 1 à 11 → texte du fichier
-    bool locaux = false;
-    bool vide() const { return valeurs.empty() && !locaux; }
-};
+// Le texte de la ligne tel que « ParamétrageDépers.txt » le tient : le code de l'étanchéité
+// (celui des textes partagés), la valeur de la grille des autres lignes.
+QString TexteFichierValeur(const Paramétrage& p, const LigneDéfaut& l);
 
 // Les deux grilles tiennent-elles les mêmes textes (une cellule hors d'une grille est vide) ?
 bool MêmesTextes(const Grille& a, const Grille& b);
@@ -139,28 +138,22 @@ bool MêmesTextes(const Grille& a, const Grille& b);
 // décimale ; hors de ses bornes, ou qui n'est pas un nombre, venue d'un fichier ou d'un
 // dessin, elle donne son message de repli et sa valeur de repli) ; puis écrit dans le
 // paramétrage général ce que la personne a changé depuis l'ouverture de la fenêtre
-// (`àLOuverture`), ajouté à `enAttente` (`ÉcritParamétrageGénéral`). Les valeurs de l'étude
-// sont celles du dessin ouvert : celles qu'elle n'a pas changées ne vont jamais au paramétrage
-// général. Vrai quand ce qui devait être écrit l'est.
-bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuverture, ChangementsParamétrage& enAttente,
+// (`àLOuverture`), ajouté à ce qui attendait (`ÉcritParamétrageGénéral`). Les valeurs de
+// l'étude sont celles du dessin ouvert : celles qu'elle n'a pas changées ne vont jamais au
+// paramétrage général. Vrai quand ce qui devait être écrit l'est.
+bool ValideEtÉcritParamétrage(Paramétrage& p, const Paramétrage& àLOuverture, ParamétrageGénéral& général,
                               Messages& messages);
 
-// Écrit `enAttente` dans le paramétrage général, et l'en retire une fois écrit :
-// - « ParamétrageDépers.txt » reçoit les lignes changées ; chacune des autres garde ce que le
-//   fichier tient, sauf une valeur qu'il tient et que sa ligne n'accepte pas (« 35 » °C
-//   écrit à la main), qui devient ce que « Valider » en retient. Une ligne qui manque au
-//   fichier (absent, ou incomplet) y prend la valeur initiale de sa ligne. Le fichier n'est
-//   écrit que s'il y a une ligne changée, reprise ou manquante ;
-// - « LocauxListe.txt » est écrit, entier, quand la liste a changé ou qu'il manque.
-// Vrai quand ce qui devait être écrit l'est ; un échec (le fichier et sa cause) est dit, avec
-// ce qu'il en est : les valeurs servent au dessin et restent en attente, pour le prochain
-// « Valider » ou la fermeture du programme.
-bool ÉcritParamétrageGénéral(const Paramétrage& p, ChangementsParamétrage& enAttente, Messages& messages);
+// Écrit dans le paramétrage général ce que la personne a changé (parametrage_general.h : sur
+// ce que les fichiers tiennent, les valeurs changées ailleurs autrement demandées), et l'en
+// retire une fois écrit. Vrai quand ce qui devait être écrit l'est ; un échec (le fichier et
+// sa cause) est dit, avec ce qu'il en est : les valeurs servent au dessin et restent en
+// attente, pour le prochain « Valider » ou la fermeture du programme.
+bool ÉcritParamétrageGénéral(Paramétrage& p, ParamétrageGénéral& général, Messages& messages);
 // La même écriture à la fermeture du programme : un échec est dit par la question de fermer
 // quand même, qui perdrait les valeurs en attente. Vrai quand tout est écrit ou que la
 // personne répond « Oui » ; faux, le programme reste ouvert.
-bool ÉcritParamétrageGénéralÀLaFermeture(const Paramétrage& p, ChangementsParamétrage& enAttente,
-                                         Messages& messages);
+bool ÉcritParamétrageGénéralÀLaFermeture(Paramétrage& p, ParamétrageGénéral& général, Messages& messages);
 
 // L'étanchéité à l'air prise quand aucun code ne vaut : « Bonne ».
 inline const QString ÉtanchéitéDeRepli = QStringLiteral("2");

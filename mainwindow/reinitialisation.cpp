@@ -90,7 +90,7 @@ void FenêtrePrincipale::Init()
 
 void FenêtrePrincipale::ValeursParDéfaut()
 {
-    const auto valeurs = LitTextesFichier(FichiersRéglages::ParamétrageDépers);
+    const auto valeurs = m_paramétrageGénéral.litValeurs();
     if (!valeurs)
         SignaleFichierAbsent(messages(), FichiersRéglages::ParamétrageDépers);
     else if (valeurs->size() < ValeursDéfaut::Nombre)

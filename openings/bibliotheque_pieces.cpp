@@ -8,6 +8,7 @@
 #include "openings/port_bloc_fenetre.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -28,16 +29,6 @@ std::optional<GenrePièce> genreExact(const QString& libellé)
     if (libellé == LibelléCoffre)
         return GenrePièce::CoffreVolets;
     return std::nullopt;
-}
-
-// La ligne a-t-elle un caractère autre qu'une espace (les tabulations ne comptent pas) ?
-bool ligneRemplie(const QStringList& ligne)
-{
-    for (const QString& c : ligne)
-        for (QChar ch : c)
-            if (ch != u' ')
-                return true;
-    return false;
 }
 
 // Valeur d'une cellule de la bibliothèque : l'expression calculée, mise en forme.
@@ -153,14 +144,15 @@ QString AidePièces(GenrePièce genre)
         + QStringLiteral(" désigné. Ajouts et modifications à partir du clavier.");
 }
 
-QList<QStringList> LitBibliothèquePièces(const QString& chemin, GenrePièce genre)
+QList<QStringList> DécoupePièces(const QString& contenu, GenrePièce genre, QString* raison)
 {
     QList<QStringList> lignes;
-    QString contenu;
-    if (!LitFichierTexte(chemin, &contenu))
-        return lignes;
+    if (raison)
+        raison->clear();
     const int n = ColonnesPièces(genre);
-    for (QString l : DécoupeLignes(contenu)) {
+    const QStringList lues = DécoupeLignes(contenu);
+    for (qsizetype rang = 0; rang < lues.size(); ++rang) {
+        QString l = lues[rang];
         if (l.startsWith(u'"'))
             l.remove(0, 1);
         if (l.endsWith(u'"'))
@@ -172,6 +164,8 @@ QList<QStringList> LitBibliothèquePièces(const QString& chemin, GenrePièce ge
             cellules.removeLast();
         for (QString& c : cellules)
             c = TexteDepuisFichier(c);
+        if (raison && raison->isEmpty() && LignePièceRemplie(cellules.mid(n)))
+            *raison = QStringLiteral("la ligne %1 a plus de %2 cellules").arg(rang + 1).arg(n);
         while (cellules.size() < n)
             cellules << QString();
         lignes << cellules.mid(0, n);
@@ -179,12 +173,30 @@ QList<QStringList> LitBibliothèquePièces(const QString& chemin, GenrePièce ge
     return lignes;
 }
 
+QList<QStringList> LitBibliothèquePièces(const QString& chemin, GenrePièce genre)
+{
+    QString contenu;
+    if (!LitFichierTexte(chemin, &contenu))
+        return {};
+    return DécoupePièces(contenu, genre);
+}
+
+bool LignePièceRemplie(const QStringList& ligne)
+{
+    // Les tabulations ne comptent pas : une cellule n'en tient jamais.
+    for (const QString& c : ligne)
+        for (QChar ch : c)
+            if (ch != u' ')
+                return true;
+    return false;
+}
+
 QByteArray ContenuBibliothèquePièces(const QList<QStringList>& lignes, GenrePièce genre)
 {
     const int n = ColonnesPièces(genre);
     ÉcritureSéquentielle é;
     for (const QStringList& ligne : lignes) {
-        if (!ligneRemplie(ligne))
+        if (!LignePièceRemplie(ligne))
             continue;
         QString texte;
         for (int c = 0; c < n; ++c)
@@ -200,14 +212,14 @@ bool ÉcritBibliothèquePièces(const QString& chemin, GenrePièce genre, const 
     return EnregistreFichier(chemin, ContenuBibliothèquePièces(lignes, genre), erreur);
 }
 
-void TriePièces(QList<QStringList>& lignes, int colonne, bool décroissant)
+QList<int> OrdrePièces(const QList<QStringList>& lignes, int colonne, bool décroissant)
 {
-    if (colonne >= 1)
-        for (QStringList& l : lignes)
-            if (colonne < l.size())
-                l[colonne].replace(u',', u'.');
     auto compare = [colonne](const QStringList& a, const QStringList& b) {
-        const QString ta = cellule(a, colonne), tb = cellule(b, colonne);
+        QString ta = cellule(a, colonne), tb = cellule(b, colonne);
+        if (colonne >= 1) {
+            ta.replace(u',', u'.');
+            tb.replace(u',', u'.');
+        }
         double va = 0, vb = 0;
         const bool na = EstNombre(ta, &va), nb = EstNombre(tb, &vb);
         if (na && nb)
@@ -216,10 +228,31 @@ void TriePièces(QList<QStringList>& lignes, int colonne, bool décroissant)
             return na ? -1 : 1;
         return CompareEnFrançais(ta, tb);
     };
-    std::stable_sort(lignes.begin(), lignes.end(), [&](const QStringList& a, const QStringList& b) {
-        const int c = compare(a, b);
+    QList<int> ordre(lignes.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        const int c = compare(lignes[a], lignes[b]);
         return décroissant ? c > 0 : c < 0;
     });
+    return ordre;
+}
+
+void PointsDécimauxPièces(QList<QStringList>& lignes, int colonne)
+{
+    if (colonne >= 1)
+        for (QStringList& l : lignes)
+            if (colonne < l.size())
+                l[colonne].replace(u',', u'.');
+}
+
+void TriePièces(QList<QStringList>& lignes, int colonne, bool décroissant)
+{
+    PointsDécimauxPièces(lignes, colonne);
+    QList<QStringList> triées;
+    triées.reserve(lignes.size());
+    for (int i : OrdrePièces(lignes, colonne, décroissant))
+        triées << lignes[i];
+    lignes = std::move(triées);
 }
 
 void ChoisitPièce(PortBlocFenêtre& bloc, CalculatriceExpression& calculatrice, const QStringList& ligne)

@@ -43,8 +43,15 @@ QStringList TitresPièces(GenrePièce genre);   // titres de la ligne 0 (unités
 QList<int> LargeursPièces(GenrePièce genre);  // twips
 QString AidePièces(GenrePièce genre);
 
+// Lignes d'un contenu de fichier, chacune de `ColonnesPièces(genre)` cellules ; les lignes
+// vides sont sautées. `raison`, quand il est donné, reçoit ce qui empêche de relire le
+// contenu en entier (une ligne qui a plus de cellules remplies que le genre n'a de colonnes,
+// nommée par son rang), vide sinon.
+QList<QStringList> DécoupePièces(const QString& contenu, GenrePièce genre, QString* raison = nullptr);
 // Lignes du fichier ; un fichier absent ou illisible donne une liste vide.
 QList<QStringList> LitBibliothèquePièces(const QString& chemin, GenrePièce genre);
+// La ligne a-t-elle un caractère autre qu'une espace (seules celles-là s'enregistrent) ?
+bool LignePièceRemplie(const QStringList& ligne);
 // Forme du fichier pour ces lignes (seules celles qui ont un caractère autre qu'une
 // espace), en octets Windows-1252.
 QByteArray ContenuBibliothèquePièces(const QList<QStringList>& lignes, GenrePièce genre);
@@ -57,6 +64,10 @@ bool ÉcritBibliothèquePièces(const QString& chemin, GenrePièce genre, const 
 // les lignes entières bougent. Dans une colonne de valeurs (≥ 1) la virgule décimale
 // devient un point.
 void TriePièces(QList<QStringList>& lignes, int colonne, bool décroissant);
+// La virgule décimale de la colonne (≥ 1) devient un point, comme au tri.
+void PointsDécimauxPièces(QList<QStringList>& lignes, int colonne);
+// L'ordre de ce tri, sans rien changer aux lignes : les rangs des lignes, dans l'ordre trié.
+QList<int> OrdrePièces(const QList<QStringList>& lignes, int colonne, bool décroissant);
 
 // Le choix d'une ligne de la bibliothèque pour la ligne en cours de la feuille :
 //   menuiserie   Uf en colonne 9 (« #,##0.000 »), libellé « Coefficient des profils de

@@ -4,7 +4,9 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/nombres.h"
+#include "core/question_fusion.h"
 #include "openings/port_bloc_fenetre.h"
+#include "openings/valeurs_saisie_fenetre.h"
 
 
 namespace {
@@ -44,7 +46,7 @@ double FacteurCouleurMenuiserie(int rang)
 
 SaisieFenêtre::SaisieFenêtre(PortBlocFenêtre& bloc, Messages& messages, MémoireSaisieFenêtre& mém,
                              QString cheminValeurs, QString cheminTampon)
-    : mémoire(mém), m_bloc(bloc), m_messages(messages), m_cheminValeurs(std::move(cheminValeurs)),
+    : mémoire(mém), m_bloc(bloc), m_messages(messages), m_valeurs(FichierSaisieFenêtre(cheminValeurs)),
       m_cheminTampon(std::move(cheminTampon))
 {
 }
@@ -80,27 +82,18 @@ QString SaisieFenêtre::libelléJointVitrage() const
 
 void SaisieFenêtre::litValeurs()
 {
-    QString contenu;
-    if (!LitFichierTexte(m_cheminValeurs, &contenu))
-        contenu.clear();
-    LectureSéquentielle lecture(contenu);
-    QString dernier;
-    auto suivant = [&]() {
-        ÉlémentLu e;
-        if (lecture.élément(&e))
-            dernier = e.texte;
-        return dernier;
-    };
-    for (QString& t : entrées.textes)
-        t = suivant();
-    const bool allège = ArrondiPair(ValeurSaisie(suivant())) != 0;
-    const bool imposte = ArrondiPair(ValeurSaisie(suivant())) != 0;
-    const qint64 rang = ArrondiPair(ValeurSaisie(suivant()));
-    couleur = rang >= 0 && rang < CouleursMenuiserie().size() ? int(rang) : -1;
-    if (allège != entrées.allègePleine)
-        Check1_Click(allège);
-    if (imposte != entrées.impostePleine)
-        Check2_Click(imposte);
+    // Un fichier qui ne se lit pas donne la saisie d'un fichier vide ; « Valider » le dira
+    // sans le remplacer.
+    EnregistrementsPartagés lus;
+    if (!m_valeurs.lit(&lus))
+        lus.clear();
+    const ValeursSaisieFenêtre v = ValeursDesEnregistrements(lus);
+    entrées.textes = v.textes;
+    couleur = v.couleur;
+    if (v.allègePleine != entrées.allègePleine)
+        Check1_Click(v.allègePleine);
+    if (v.impostePleine != entrées.impostePleine)
+        Check2_Click(v.impostePleine);
 }
 
 void SaisieFenêtre::Form_Load()
@@ -191,15 +184,11 @@ QString SaisieFenêtre::DimensionsBaie() const
 
 void SaisieFenêtre::écritValeurs()
 {
-    ÉcritureSéquentielle é;
-    for (const QString& t : entrées.textes)
-        é.ligneTexte(t);
-    é.ligneEntier(entrées.allègePleine ? 1 : 0);
-    é.ligneEntier(entrées.impostePleine ? 1 : 0);
-    é.ligneEntier(couleur);
-    QString erreur;
-    if (!EnregistreFichier(m_cheminValeurs, é.octets(), &erreur))
-        m_messages.affiche(QStringLiteral("La saisie de la fenêtre n'a pas pu être gardée.\n") + erreur,
+    const ValeursSaisieFenêtre v{entrées.textes, entrées.allègePleine, entrées.impostePleine, couleur};
+    const FichierPartagé::Issue issue = m_valeurs.enregistre(
+        EnregistrementsSaisieFenêtre(v), QuestionConflitParMessages(m_messages, MotsConflitSaisieFenêtre()));
+    if (!issue.réussi)
+        m_messages.affiche(QStringLiteral("La saisie de la fenêtre n'a pas pu être gardée.\n") + issue.erreur,
                            BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
 }
 

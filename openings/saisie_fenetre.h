@@ -15,9 +15,12 @@
 // Les lignes de l'imposte (R+6 à R+9), de l'allège (R+10 à R+13) et du coffre (R+15, R+16)
 // sont retirées quand leur surface est nulle, les plus basses d'abord.
 //
-// « FenêtreSaisieValeurs.txt » : onze lignes, les huit saisies entre guillemets, l'état des
-// cases de l'allège et de l'imposte pleines (0 ou 1), le rang de la couleur (-1 : aucune).
+// « FenêtreSaisieValeurs.txt » (valeurs_saisie_fenetre.h) est partagé par les programmes
+// ouverts sur le même dossier programme : « Valider » n'y porte que les valeurs que cette
+// saisie a changées depuis son ouverture, et demande pour une valeur qu'un autre programme a
+// changée autrement entre-temps.
 
+#include "core/fichier_partage_defauts.h"
 #include "openings/couleurs_menuiserie.h"
 #include "openings/geometrie_baie.h"
 
@@ -88,6 +91,6 @@ private:
 
     PortBlocFenêtre& m_bloc;
     Messages& m_messages;
-    QString m_cheminValeurs;
+    FichierPartagéDéfauts m_valeurs;
     QString m_cheminTampon;
 };

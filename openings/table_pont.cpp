@@ -1,5 +1,6 @@
 #include "openings/table_pont.h"
 
+#include "core/cp1252.h"
 #include "core/dossier_programme.h"
 #include "core/fichier_texte.h"
 #include "core/fichiers.h"
@@ -94,9 +95,15 @@ void TablePont::dimensionne()
 
 bool LitTablePont(const QString& chemin, TablePont& t, QString* erreur)
 {
-    QString contenu;
-    if (!LitFichierTexte(chemin, &contenu, erreur))
+    QByteArray octets;
+    if (!LitFichier(chemin, &octets, erreur))
         return false;
+    return LitOctetsTablePont(octets, t, erreur);
+}
+
+bool LitOctetsTablePont(const QByteArray& octets, TablePont& t, QString* erreur)
+{
+    const QString contenu = DécodeTexteFichier(octets);
     LectureSéquentielle lecture(contenu);
     bool complet = true;
     auto suivant = [&](QString& cible) {
@@ -183,15 +190,15 @@ bool RefusDeNomPont(const QString& message)
     return message == NomCatégorieErroné || message == NomVariétéErroné || message == NomComposantErroné;
 }
 
-bool ÉcritTablePont(const QString& racine, const TablePont& t, QString* message)
+std::optional<QString> DossiersTablePont(const QString& racine, const TablePont& t, QString* message)
 {
     const QString& catégorie = NomCatégorieErroné;
     const QString& variété = NomVariétéErroné;
     const QString& composant = NomComposantErroné;
-    auto échec = [message](const QString& m) {
+    auto échec = [message](const QString& m) -> std::optional<QString> {
         if (message)
             *message = m;
-        return false;
+        return std::nullopt;
     };
     if (!QFileInfo(racine).isDir())
         return échec(catégorie);
@@ -210,13 +217,17 @@ bool ÉcritTablePont(const QString& racine, const TablePont& t, QString* message
     }
     if (!joint(chemin, t.noms[TablePont::Référence]))
         return échec(composant);
+    return chemin + u'/' + t.noms[TablePont::Référence] + QStringLiteral(".txt");
+}
+
+bool ÉcritTablePont(const QString& racine, const TablePont& t, QString* message)
+{
+    const std::optional<QString> chemin = DossiersTablePont(racine, t, message);
+    if (!chemin)
+        return false;
     // Le fichier qui ne s'écrit pas (disque plein…) : le message de l'enregistrement, qui
     // le nomme avec la cause ; l'ancien fichier reste.
-    QString erreur;
-    if (!EnregistreFichier(chemin + u'/' + t.noms[TablePont::Référence] + QStringLiteral(".txt"), ContenuTablePont(t),
-                           &erreur))
-        return échec(erreur);
-    return true;
+    return EnregistreFichier(*chemin, ContenuTablePont(t), message);
 }
 
 bool SupprimeDansBibliothèquePonts(const QString& racine, const QString& chemin)

@@ -66,6 +66,8 @@ int TailleTablePont(const QString& texte, int maximum);
 // Lit une table. Faux quand le fichier manque ou s'arrête avant la fin : `table` garde ce
 // qui a été lu.
 bool LitTablePont(const QString& chemin, TablePont& table, QString* erreur = nullptr);
+// La même lecture, des octets d'un fichier déjà lu.
+bool LitOctetsTablePont(const QByteArray& octets, TablePont& table, QString* erreur = nullptr);
 QByteArray ContenuTablePont(const TablePont& table);
 
 // Chemins sous la bibliothèque `racine` (« …\Ponts Thermiques ») : rien quand un des cinq
@@ -81,6 +83,9 @@ std::optional<QString> CheminImagePont(const QString& dossierDessins, const QStr
 // ne s'écrit pas (disque plein, lecture seule…) donne le message de l'enregistrement, qui
 // nomme le fichier et la cause, l'ancien fichier gardé.
 bool ÉcritTablePont(const QString& racine, const TablePont& table, QString* messageÉtape);
+// Les dossiers du chemin de la table, créés comme `ÉcritTablePont` les crée : le chemin de son
+// fichier, ou rien avec le message de l'étape qui échoue (le refus d'un nom).
+std::optional<QString> DossiersTablePont(const QString& racine, const TablePont& table, QString* messageÉtape);
 // Le message de `ÉcritTablePont` est-il le refus d'un nom (et pas l'échec de l'écriture) ?
 bool RefusDeNomPont(const QString& message);
 

@@ -1,25 +1,57 @@
 #include "walls/fenetre_feuille_u.h"
 
-#include "core/empreinte_octets.h"
-
 #include "walls/aide_feuille_u.h"
 #include "walls/bibliotheque_parois.h"
+#include "walls/bibliotheque_partagee.h"
 #include "walls/bloc_paroi.h"
 #include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
-#include "walls/fusion_bibliotheque.h"
 #include "walls/lignes_feuille_u.h"
 #include "walls/marques_du_projet.h"
 #include "walls/parois_sans_u.h"
 #include "walls/services_feuille_u.h"
 
-#include "core/fichiers.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+struct FenêtreFeuilleU::ÉtatFichier {
+    // La bibliothèque que la dernière lecture du fichier a lue, et ses octets.
+    Grille lue{0, FeuilleU::Colonnes, 0, 0};
+    QByteArray octets;
+    // L'écriture : la feuille dont elle prend la tête, la mise en page et les parois qu'elle
+    // tient, la place de la fenêtre ; ce qui l'a empêchée.
+    const Grille* mienne = nullptr;
+    PlaceFenêtre place;
+    QString erreur;
+};
+
 FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services, QString cheminBibliothèque)
-    : m_feuille(feuille), m_services(services), m_chemin(std::move(cheminBibliothèque))
+    : m_feuille(feuille)
+    , m_services(services)
+    , m_chemin(std::move(cheminBibliothèque))
+    , m_fichier(std::make_shared<ÉtatFichier>())
+    , m_partagé(
+          m_chemin,
+          [état = m_fichier, nom = QFileInfo(m_chemin).fileName()](
+              const QByteArray& octets, QString* raison) -> std::optional<EnregistrementsPartagés> {
+              FeuilleU lue;
+              lue.vide();
+              if (!LitOctetsBibliothèqueParois(lue, octets, nom, raison))
+                  return std::nullopt;
+              état->lue = lue.grille;
+              état->octets = octets;
+              return ParoisDeLaBibliothèque(lue.grille);
+          },
+          [état = m_fichier](const EnregistrementsPartagés& parois) {
+              QByteArray octets;
+              if (ÉcritFichierGrille(BibliothèqueDesParois(parois, *état->mienne, état->lue), état->place, &octets,
+                                     &état->erreur))
+                  return octets;
+              // Trop de lignes pour un fichier de grille : le fichier garde ses octets (il
+              // existe : la feuille seule, plus courte, a été vérifiée avant).
+              return état->octets;
+          })
 {
 }
 
@@ -43,8 +75,9 @@ void FenêtreFeuilleU::Form_Load()
     if (m_projet)
         m_services.passages.litBibliothèqueProjet(m_feuille);
     else if (LitBibliothèqueParois(m_feuille, m_chemin, m_services.messages, &place, &octets)) {
-        m_lue = m_feuille.grille;
-        m_empreinte = EmpreinteOctets(octets);
+        m_partagé.fixeBase(ParoisDeLaBibliothèque(m_feuille.grille), octets);
+        m_fichier->lue = m_feuille.grille;
+        m_fichier->octets = octets;
     }
     m_chargement = m_feuille.grille;
     m_chargée = true;
@@ -106,81 +139,67 @@ void FenêtreFeuilleU::ouverture()
     m_chargement = m_feuille.grille;
 }
 
-std::optional<Grille> FenêtreFeuilleU::fichierChangé() const
-{
-    QByteArray octets;
-    if (!LitFichier(m_chemin, &octets) || EmpreinteOctets(octets) == m_empreinte)
-        return std::nullopt;
-    FeuilleU lue;
-    lue.vide();
-    if (!LitOctetsBibliothèqueParois(lue, octets, QFileInfo(m_chemin).fileName()))
-        return std::nullopt;
-    return lue.grille;
-}
-
 void FenêtreFeuilleU::rattrapeLeFichier()
 {
-    const std::optional<Grille> fichier = fichierChangé();
-    if (!fichier)
+    if (!m_partagé.changéSurLeDisque())
         return;
-    // La feuille n'a rien de changé depuis la dernière lecture ou écriture, hormis une
-    // paroi en attente de son U : le fichier l'emporte partout ailleurs.
-    const Grille base = m_lue.value_or(Grille(0, FeuilleU::Colonnes, 0, 0));
-    const int ligne = m_feuille.grille.ligneCourante(), colonne = m_feuille.grille.colonneCourante();
-    m_feuille.grille = FusionneBibliothèque(base, m_feuille.grille, *fichier, false);
-    MiseEnPageBibliothèque(m_feuille);
-    m_feuille.grille.fixeCellule(std::min(ligne, m_feuille.grille.lignes() - 1), colonne);
-    noteFichier(*fichier);
+    const EnregistrementsPartagés base = m_partagé.aUneBase() ? m_partagé.base() : EnregistrementsPartagés{};
+    EnregistrementsPartagés fichier;
+    // Un fichier qui ne se lit pas : la feuille reste telle quelle ; OK le nommera.
+    if (!m_partagé.lit(&fichier))
+        return;
+    // La feuille n'a rien de changé depuis la dernière lecture ou écriture, hormis une paroi
+    // en attente de son U : le fichier l'emporte partout ailleurs.
+    const FusionPartagée f = FusionnePartagé(base, ParoisDeLaBibliothèque(m_feuille.grille), fichier,
+                                             [](const ConflitPartagé&) { return false; });
+    montreLesParois(f.enregistrements);
 }
 
-bool FenêtreFeuilleU::accordeAvecLeFichier()
+void FenêtreFeuilleU::montreLesParois(const EnregistrementsPartagés& parois)
 {
-    const std::optional<Grille> fichier = fichierChangé();
-    if (!fichier)
-        return true;
-    const Grille base = m_lue.value_or(Grille(0, FeuilleU::Colonnes, 0, 0));
-    bool miennes = true;
-    if (const QStringList conflits = ParoisEnConflit(base, m_feuille.grille, *fichier); !conflits.isEmpty()) {
-        const RéponseMessage r =
-            m_services.messages.affiche(QuestionParoisChangéesAilleurs(conflits), BoutonsMessage::OuiNonAnnuler,
-                                        IcôneMessage::Question, QStringLiteral("Vestrane."));
-        if (r == RéponseMessage::Annuler)
-            return false;
-        miennes = r == RéponseMessage::Oui;
-    }
     const int ligne = m_feuille.grille.ligneCourante(), colonne = m_feuille.grille.colonneCourante();
-    m_feuille.grille = FusionneBibliothèque(base, m_feuille.grille, *fichier, miennes);
+    m_feuille.grille = BibliothèqueDesParois(parois, m_feuille.grille, m_fichier->lue);
     MiseEnPageBibliothèque(m_feuille);
     m_feuille.grille.fixeCellule(std::min(ligne, m_feuille.grille.lignes() - 1), colonne);
-    noteFichier(*fichier);
-    return true;
-}
-
-void FenêtreFeuilleU::noteFichier(const Grille& lu)
-{
-    m_lue = lu;
-    QByteArray octets;
-    if (LitFichier(m_chemin, &octets))
-        m_empreinte = EmpreinteOctets(octets);
 }
 
 bool FenêtreFeuilleU::enregistre()
 {
     // Ce que la personne a changé dans cette feuille, seul, va au projet : une paroi qu'un
-    // autre programme a changée dans le fichier n'y change rien.
-    const std::optional<FeuilleSansParoisNonCalculées> sansAvant = SansParoisNonCalculées(m_feuille);
-    const FeuilleU changée = sansAvant ? sansAvant->feuille : m_feuille;
-    // Ce que la feuille a changé, porté sur ce que le fichier tient maintenant.
-    if (!accordeAvecLeFichier())
-        return false;
-    // Une paroi sans son U n'est pas enregistrée : la bibliothèque est la feuille sans elle.
+    // autre programme a changée dans le fichier n'y change rien. Une paroi sans son U n'est
+    // pas enregistrée : la bibliothèque est la feuille sans elle.
     const std::optional<FeuilleSansParoisNonCalculées> sans = SansParoisNonCalculées(m_feuille);
-    const FeuilleU& enregistrée = sans ? sans->feuille : m_feuille;
-    QByteArray octets;
-    if (!EcritBibliothèqueParois(enregistrée, m_chemin, place, m_services.messages, &octets))
+    const FeuilleU changée = sans ? sans->feuille : m_feuille;
+    if (changée.grille.lignes() > MaxLignesFichierGrille) {
+        QByteArray rien;
+        QString erreur;
+        ÉcritFichierGrille(changée.grille, place, &rien, &erreur);
+        m_services.messages.information(erreur, IcôneMessage::Critique, QStringLiteral("Vestrane."));
         return false;
-    m_lue = enregistrée.grille;
-    m_empreinte = EmpreinteOctets(octets);
+    }
+    // Ce que la feuille a changé, porté sur ce que le fichier tient maintenant.
+    const EnregistrementsPartagés enregistrées = ParoisDeLaBibliothèque(changée.grille);
+    m_fichier->mienne = &changée.grille;
+    m_fichier->place = place;
+    m_fichier->erreur.clear();
+    const FichierPartagé::Issue issue =
+        m_partagé.enregistre(enregistrées, QuestionConflitParois(m_services.messages));
+    m_fichier->mienne = nullptr;
+    if (!issue.réussi) {
+        m_services.messages.information(issue.erreur, IcôneMessage::Critique, QStringLiteral("Vestrane."));
+        return false;
+    }
+    // La feuille montre ce que le fichier tient, les changements de l'autre programme compris ;
+    // les parois en attente de leur U, que le fichier ne tient pas, y restent à leur place.
+    montreLesParois(
+        FusionnePartagé(enregistrées, ParoisDeLaBibliothèque(m_feuille.grille), issue.enregistrements).enregistrements);
+    if (!m_fichier->erreur.isEmpty()) {
+        // Les parois accordées ne tiennent pas dans un fichier : le fichier est resté tel
+        // qu'il était, et la feuille, qui les montre, part de lui.
+        m_partagé.fixeBase(ParoisDeLaBibliothèque(m_fichier->lue), m_fichier->octets);
+        m_services.messages.information(m_fichier->erreur, IcôneMessage::Critique, QStringLiteral("Vestrane."));
+        return false;
+    }
     if (sans)
         ditParoisNonCalculées(sans->noms, DestinationFeuille::BibliothèqueGénérale, true);
     m_services.drapeaux.EtatTraitement = 1;
@@ -288,19 +307,6 @@ bool FenêtreFeuilleU::menuiserieNonCalculée()
 QString QuestionChangementsGardés()
 {
     return QStringLiteral("Des changements ont été faits dans cette fenêtre. Les garder ?");
-}
-
-QString QuestionParoisChangéesAilleurs(const QStringList& noms)
-{
-    QStringList lignes;
-    for (const QString& n : noms)
-        lignes << QStringLiteral("« %1 »").arg(n.isEmpty() ? QStringLiteral("(sans désignation)") : n);
-    return QStringLiteral("Depuis l'ouverture de cette fenêtre, un autre programme a enregistré la bibliothèque "
-                          "générale et changé autrement %1 :\r\n%2\r\nLes autres changements des deux programmes "
-                          "sont gardés.\r\nOui : garder la version de cette fenêtre ; Non : garder celle de l'autre "
-                          "programme ; Annuler : ne rien enregistrer et revenir à la feuille.")
-        .arg(noms.size() == 1 ? QStringLiteral("cette paroi") : QStringLiteral("ces parois"),
-             lignes.join(QStringLiteral("\r\n")));
 }
 
 bool FenêtreFeuilleU::Command2_Click()

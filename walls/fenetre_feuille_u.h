@@ -32,16 +32,21 @@
 // dessin. La bibliothèque du projet est relue du projet à chaque ouverture.
 //
 // Un autre programme ouvert sur le même dossier programme peut enregistrer la bibliothèque
-// générale entre-temps (walls/fusion_bibliotheque.h) : la fenêtre note ce que le fichier
-// tenait à sa dernière lecture ou écriture. À l'ouverture, un fichier changé depuis est
-// relu, et la feuille le montre (une paroi en attente de son U, que le fichier ne tient pas,
-// y reste) ; à OK, ce que la feuille a changé est porté sur ce que le fichier tient
-// maintenant, et une paroi que l'autre programme a changée elle aussi, autrement, fait
-// poser une question qui la nomme (Oui : celle de cette fenêtre ; Non : celle du fichier ;
-// Annuler : rien n'est écrit, la fenêtre reste ouverte). Le projet ne prend que ce que la
+// générale entre-temps : son fichier est partagé (core/fichier_partage.h, découpé en parois
+// par walls/bibliotheque_partagee.h), et la fenêtre en garde la base, ce qu'il tenait à sa
+// dernière lecture ou écriture. À l'ouverture, un fichier changé depuis est relu, et la
+// feuille le montre (une paroi en attente de son U, que le fichier ne tient pas, y reste) ;
+// à OK, ce que la feuille a changé est porté sur ce que le fichier tient maintenant, rien
+// n'étant écrit quand il le tient déjà ; une paroi que l'autre programme a changée elle
+// aussi, autrement, ou supprimée quand elle a changé ici (ou l'inverse), fait poser la
+// question commune, qui la nomme avec les deux textes (Oui, par défaut : celle de cette
+// feuille ; Non : celle du fichier). Après OK, la feuille tient ce que le fichier tient, les
+// changements de l'autre programme compris. Un fichier qui ne se lit pas en entier n'est
+// jamais remplacé : OK le nomme et la feuille reste ouverte. Le projet ne prend que ce que la
 // personne a changé dans cette fenêtre.
 
 #include "core/fichier_grille.h"
+#include "core/fichier_partage.h"
 #include "walls/parois_sans_u.h"
 #include "walls/touches_feuille_u.h"
 
@@ -50,6 +55,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class FeuilleU;
@@ -131,17 +137,11 @@ private:
     // Une menuiserie « Faux » : message, vrai.
     bool menuiserieNonCalculée();
 
-    // Note ce que le fichier de la bibliothèque tient, tel qu'il vient d'être lu ou écrit.
-    void noteFichier(const Grille& lu);
-    // La bibliothèque que le fichier tient maintenant, quand un autre programme l'a
-    // enregistrée depuis la dernière lecture ou écriture de cette fenêtre ; rien sinon (ou
-    // quand il ne se lit pas).
-    std::optional<Grille> fichierChangé() const;
     // Ouverture : la feuille accordée au fichier qu'un autre programme a changé.
     void rattrapeLeFichier();
-    // OK : la feuille accordée au fichier qu'un autre programme a changé, la question posée
-    // pour les parois changées des deux côtés. Faux quand la personne annule.
-    bool accordeAvecLeFichier();
+    // La feuille devient les parois `parois`, chacune prise de la feuille ou du fichier lu qui
+    // la tient ; sa tête et sa cellule courante restent.
+    void montreLesParois(const EnregistrementsPartagés& parois);
 
     // La fenêtre montre la bibliothèque du projet, ou doit la rendre au projet.
     bool modeProjet() const;
@@ -157,17 +157,16 @@ private:
     bool m_projet = false;
     // La grille telle qu'elle s'est ouverte (au chargement, puis à chaque ouverture).
     std::optional<Grille> m_chargement;
-    // La bibliothèque générale telle que le fichier la tenait à la dernière lecture ou
-    // écriture de cette fenêtre, et l'empreinte de ses octets.
-    std::optional<Grille> m_lue;
-    std::size_t m_empreinte = 0;
+    // Le fichier de la bibliothèque générale : ce que sa dernière lecture en a lu, et ce que
+    // son écriture prend de la feuille.
+    struct ÉtatFichier;
+    std::shared_ptr<ÉtatFichier> m_fichier;
+    // Le fichier partagé, et sa base.
+    FichierPartagé m_partagé;
 };
 
 // La question que posent la case de fermeture et Échap quand la feuille a changé.
 QString QuestionChangementsGardés();
-
-// La question que pose OK quand un autre programme a changé autrement les mêmes parois.
-QString QuestionParoisChangéesAilleurs(const QStringList& noms);
 
 // Titre de la fenêtre de la feuille, selon la bibliothèque qu'elle montre.
 QString TitreFenêtreFeuilleU(bool bibliothèqueProjet);

@@ -542,6 +542,9 @@ void Frm_Composants::showEvent(QShowEvent* e)
     // Ce que la personne fera dans la feuille depuis le catalogue se défait à partir d'ici.
     m_avant = m_feuille->garde();
     m_feuille->oublie();
+    // Rouverte, la fenêtre montre ce que le fichier du composant tient maintenant.
+    m_logique->relitSiChangé();
+    actualise();
     QDialog::showEvent(e);
 }
 

@@ -5,7 +5,8 @@
 // de la vidéo d'aide. La logique est dans `CatalogueComposants`.
 //
 // Ouverte modale par la feuille des coefficients U ; « Valider » la cache (la prochaine
-// ouverture la montre telle qu'elle a été laissée), Échap, sa case de fermeture et le
+// ouverture la montre telle qu'elle a été laissée, le composant montré relu quand un autre
+// programme l'a changé entre-temps), Échap, sa case de fermeture et le
 // « Valider » du panneau des lames d'air la déchargent : `àDécharger` le dit à la feuille,
 // qui la détruit.
 //

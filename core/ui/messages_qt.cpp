@@ -130,6 +130,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         break;
     case BoutonsMessage::OuiNonAnnuler:
+    case BoutonsMessage::OuiNonAnnulerDéfautAnnuler:
         oui = boîte->addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         non = boîte->addButton(QStringLiteral("Non"), QMessageBox::NoRole);
         annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
@@ -144,7 +145,8 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
     // Le bouton par défaut (Entrée) : OK ou Oui ; Non ou « Annuler » quand l'autre réponse
     // détruit ce qu'on ne retrouve plus ou ce qu'un autre a fait.
     boîte->setDefaultButton(qobject_cast<QPushButton*>(
-        boutons == BoutonsMessage::RemplacerEnregistrerSousAnnuler ? annuler
+        boutons == BoutonsMessage::RemplacerEnregistrerSousAnnuler || boutons == BoutonsMessage::OuiNonAnnulerDéfautAnnuler
+            ? annuler
         : boutons == BoutonsMessage::OuiNonDéfautNon              ? non
         : ok                                                      ? ok
                                                                   : oui));

@@ -7,8 +7,9 @@
 // les gestes de l'utilisateur.
 //
 // Ouverture : `OuvreFenêtrePlanchers`, modale ; elle est appelée par le bouton du type de
-// plancher du dialogue des pièces, et écrit « Planchers.ini » à sa validation ou à sa
-// fermeture en refaisant la liste des types de plancher chauffant qu'on lui donne.
+// plancher du dialogue des pièces, et porte sur « Planchers.ini » ce qu'elle a changé des
+// planchers cochés à sa validation ou à sa fermeture, en refaisant la liste des types de
+// plancher chauffant qu'on lui donne d'après ce que le fichier tient.
 
 #include "core/ui/messages_qt.h"
 #include "floorheating/calculs_plancher.h"
@@ -61,12 +62,13 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* événement) override;
     bool event(QEvent* e) override;
-    // Échap et la case de fermeture : sans changement, la fenêtre se ferme comme elle l'a
-    // toujours fait (le plancher montré et « Planchers.ini » écrits) ; avec des changements
-    // (un plancher, les planchers cochés, un texte tapé dans l'éditeur et pas encore dans sa
-    // case), elle demande s'il faut les garder : Oui ferme comme « Valider les planchers
-    // sélectionnés », Non ferme sans rien écrire et rend aux planchers enregistrés depuis
-    // l'ouverture ce qu'ils tenaient, Annuler la laisse ouverte, rien de perdu.
+    // Échap et la case de fermeture : sans changement, la fenêtre se ferme sans rien écrire
+    // (la liste des types de plancher suit ce que « Planchers.ini » tient) ; avec des
+    // changements (un plancher, les planchers cochés, le recueil, un texte tapé dans l'éditeur
+    // et pas encore dans sa case), elle demande s'il faut les garder : Oui ferme comme
+    // « Valider les planchers sélectionnés », Non ferme sans rien écrire et rend aux planchers
+    // enregistrés depuis l'ouverture ce qu'ils tenaient, Annuler la laisse ouverte, rien de
+    // perdu.
     void reject() override;
     void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -200,8 +200,13 @@ FichierRegistre::Accord Frm_Lanceur::accordeRegistre(bool écrire, QString* erre
         return QStringLiteral("L'étude « %1 »").arg(RegistreÉtudes::NomÉtude(étude));
     };
     mots.champ = [](const ConflitPartagé& c) { return RegistreÉtudes::NomTexte(c.champ); };
+    // Un texte changé des deux côtés se demande avec « Annuler » par défaut : ni le texte
+    // d'ici ni celui de l'autre lanceur ne sont perdus, rien n'est écrit et la case reste à
+    // valider.
     const FichierRegistre::Accord accord = m_fichierRegistre.accorde(
-        m_registre, écrire, erreur, écrire ? QuestionConflitParMessages(m_services.messages, mots) : RéponseConflit());
+        m_registre, écrire, erreur,
+        écrire ? QuestionConflitOuRenonceParMessages(m_services.messages, mots)
+               : FichierPartagé::RéponseConflitOuRenonce());
     if (accord.grilleChangée)
         m_références->registreAccordé();
     if (écrire || accord.grilleChangée)
@@ -239,11 +244,16 @@ bool Frm_Lanceur::enregistreRegistre()
     if (m_registreNonLu)
         return true;
     QString erreur;
-    if (accordeRegistre(true, &erreur).réussi) {
+    const FichierRegistre::Accord accord = accordeRegistre(true, &erreur);
+    if (accord.réussi) {
         m_registreÀÉcrire = false;
         m_échecDit = false;
         return true;
     }
+    // Renoncé à la question : rien d'écrit, ce qui a été tapé reste dans la grille, à valider
+    // encore ou à enregistrer à la fermeture.
+    if (accord.renoncé)
+        return false;
     if (!m_échecDit)
         m_services.messages.information(
             QStringLiteral("Le registre des études n'a pas pu être enregistré.\n%1\nCe qui a été tapé reste dans la "

@@ -208,7 +208,7 @@ Frm_Deperditions& FenêtresAnnexesQt::déperditions()
     if (!m_déperditions) {
         Etude& étude = m_logique.étude;
         ServicesDéperditions services;
-        services.écritDernierSite = [this] { EcritDeperditionsIni(m_logique.étude, m_logique.messages()); };
+        services.écritDernierSite = [this] { m_logique.écritDernierSite(); };
         // La boîte d'aide de la fenêtre principale suit le site (sa minuterie la montre).
         services.recalculeToutesPièces = [this] {
             m_logique.RecalculeToutesPièces();

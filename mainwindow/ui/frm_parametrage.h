@@ -3,10 +3,11 @@
 // types de locaux et valeurs par défaut. Elle montre et modifie le `Paramétrage` de
 // l'étude, qui lui survit : créée une fois, elle n'est que cachée.
 //
-// Les valeurs par défaut qu'elle montre sont celles de l'étude (celles du dessin ouvert) ;
-// « Valider » les garde pour l'étude et n'écrit dans le paramétrage général
-// (« ParamétrageDépers.txt », « LocauxListe.txt ») que ce que la personne a changé depuis
-// l'ouverture de la fenêtre (mainwindow/reglages.h).
+// Les valeurs par défaut qu'elle montre sont celles de l'étude (celles du dessin ouvert),
+// et ce qu'un autre programme a changé du paramétrage général depuis que celui-ci l'a lu
+// (mainwindow/parametrage_general.h) ; « Valider » les garde pour l'étude et n'écrit dans
+// le paramétrage général (« ParamétrageDépers.txt », « LocauxListe.txt ») que ce que la
+// personne a changé depuis l'ouverture de la fenêtre (mainwindow/reglages.h).
 //
 // Échap et sa case de fermeture font la même chose : sans rien de changé depuis son
 // ouverture, elle se ferme comme par « Valider », sans question ; sinon la question « Des

@@ -654,7 +654,7 @@ void Frm_Principale::montreSiteEtude()
         montreAide();
     });
     site.exec();
-    EcritDeperditionsIni(étude, m_logique.messages());
+    m_logique.écritDernierSite();
     actualise();
 }
 

@@ -14,7 +14,9 @@
 #include "openings/etude_ouvertures.h"
 #include "openings/ponts_choisis.h"
 #include "openings/table_pont.h"
+#include "openings/table_pont_partagee.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -425,7 +427,12 @@ void Frm_PontsThermiques::ouvreNœud(int nœud)
     TablePont lue;
     QString erreur;
     const QString fichier = m_arbre->cheminSansExtension(nœud) + QStringLiteral(".txt");
-    const bool complète = LitTablePont(fichier, lue, &erreur);
+    // Le fichier lu devient la base de ce que la fenêtre y changera.
+    auto partagée = std::make_unique<TablePontPartagée>(fichier);
+    bool complète = false;
+    const bool lisible = partagée->lit(&lue, &complète, &erreur);
+    if (!complète && lisible)
+        erreur = QStringLiteral("La table du pont thermique est incomplète.");
     if (!complète && m_édition) {
         // En édition, une table illisible ne remplace pas celle qui est en cours.
         m_messages.affiche(QStringLiteral("Cette table ne peut pas être lue : ") + erreur, BoutonsMessage::Ok,
@@ -433,6 +440,9 @@ void Frm_PontsThermiques::ouvreNœud(int nœud)
         return;
     }
     *m_table = lue;
+    // Un fichier qui ne se lit pas n'a pas de base : son enregistrement le nommera, sans
+    // jamais l'écrire.
+    m_partagée = lisible ? std::move(partagée) : nullptr;
     m_panneau->setVisible(true);
     if (!complète) {
         m_table->tableau[1] = QStringLiteral("3");
@@ -589,16 +599,32 @@ void Frm_PontsThermiques::modifie()
     if (!BoîteNombre::TermineToutes(*this))
         return;
     litTableDesCases();
+    // Un nom refusé, ou le fichier qui ne se lit pas ou ne s'écrit pas : la table reste en
+    // édition, rien de ce qui a été tapé n'est perdu.
     QString étape;
-    if (!ÉcritTablePont(m_racine, *m_table, &étape)) {
-        // Un nom refusé, ou le fichier qui ne s'écrit pas : la table reste en édition, rien
-        // de ce qui a été tapé n'est perdu.
-        const QString texte = RefusDeNomPont(étape)
-                                  ? étape + QStringLiteral("\r\n") + QStringLiteral("Veuillez n'utiliser que des caractères autorisés.")
-                                  : étape;
-        m_messages.affiche(texte, BoutonsMessage::Ok, IcôneMessage::Critique, QStringLiteral("Vestrane"));
+    const std::optional<QString> chemin = DossiersTablePont(m_racine, *m_table, &étape);
+    if (!chemin) {
+        m_messages.affiche(étape + QStringLiteral("\r\n") + QStringLiteral("Veuillez n'utiliser que des caractères autorisés."),
+                           BoutonsMessage::Ok, IcôneMessage::Critique, QStringLiteral("Vestrane"));
         return;
     }
+    // La table lue, enregistrée sous ses noms : ce que la fenêtre y a changé, porté sur ce que
+    // le fichier tient maintenant. Sous d'autres noms : la table, dans le fichier de ces noms.
+    std::unique_ptr<TablePontPartagée> autre;
+    if (!m_partagée || QDir::cleanPath(m_partagée->chemin()) != QDir::cleanPath(*chemin))
+        autre = std::make_unique<TablePontPartagée>(*chemin);
+    TablePontPartagée& fichier = autre ? *autre : *m_partagée;
+    const TablePontPartagée::Issue issue =
+        fichier.enregistre(*m_table, QuestionConflitParMessages(m_messages, MotsConflitTablePont()));
+    if (!issue.réussi) {
+        m_messages.affiche(issue.erreur, BoutonsMessage::Ok, IcôneMessage::Critique, QStringLiteral("Vestrane"));
+        return;
+    }
+    if (autre)
+        m_partagée = std::move(autre);
+    // La table est celle que le fichier tient, les changements de l'autre programme compris.
+    if (issue.existe)
+        *m_table = issue.table;
     passeEnVue();
     construitArbre();
     m_panneau->setVisible(false);

@@ -7,7 +7,12 @@
 // de la paroi.
 //
 // La racine de la bibliothèque n'est jamais supprimée ; les noms d'une table devenus
-// chemins restent dans la bibliothèque (openings/table_pont.h).
+// chemins restent dans la bibliothèque (openings/table_pont.h). Le fichier d'une table est
+// partagé par les programmes ouverts sur le même dossier programme
+// (openings/table_pont_partagee.h) : « Enregistrer » n'y porte que ce que la fenêtre a changé
+// depuis qu'elle l'a lu, sur ce qu'il tient maintenant, une question tranchant une même valeur
+// changée des deux côtés ; un fichier qui ne se lit pas ou ne s'écrit pas est nommé avec la
+// cause, et la table reste en modification.
 //
 // Échap et la case de fermeture font la même chose : ce qui est tapé et pas encore validé
 // (une case en cours de saisie, l'éditeur d'une cellule du tableau) n'est pas pris, et aucun
@@ -35,6 +40,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 struct TablePont;
+class TablePontPartagée;
 struct ÉtudeOuvertures;
 
 class Frm_PontsThermiques : public QDialog {
@@ -91,6 +97,10 @@ private:
     Couleur m_séparation;
     std::unique_ptr<ArbrePonts> m_arbre;
     std::unique_ptr<TablePont> m_table;
+    // Le fichier de la table montrée, tel que la fenêtre l'a lu ou écrit en dernier : ce
+    // qu'« Enregistrer » y porte est ce que la fenêtre a changé depuis (un autre programme
+    // ouvert sur le même dossier programme a pu changer autre chose).
+    std::unique_ptr<TablePontPartagée> m_partagée;
     QString m_retenue;
     bool m_édition = false;
     // La table telle qu'elle s'écrivait quand « Modifier » a commencé l'édition.

@@ -6,15 +6,17 @@
 #include "core/ui/saisie_fichier.h"
 #include "openings/bibliotheque_pieces.h"
 #include "openings/champs_ouvertures.h"
+#include "openings/fichier_pieces.h"
 
 #include "core/calcul_expression.h"
-#include "core/cp1252.h"
-#include "core/fichier_texte.h"
+#include "core/fichier_partage.h"
 #include "core/messages.h"
+#include "core/question_fusion.h"
 #include "openings/port_bloc_fenetre.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,6 +26,60 @@ namespace {
 
 // Lignes vides offertes sous les lignes chargées pour les ajouts.
 constexpr int LignesAjout = 20;
+
+// La liste au clavier (voir l'en-tête) : Entrée sur la ligne où les flèches ont mené, et
+// Espace, la choisissent ; Ctrl + Tab la quitte.
+class GrillePièces : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    // La ligne choisie au clavier, quand elle est remplie.
+    std::function<void(int ligne)> choisit;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // Une ligne atteinte pendant une touche de la liste l'a été au clavier.
+        const bool touche = e->type() == QEvent::KeyPress;
+        m_auClavier = touche;
+        const bool pris = QTableWidget::event(e);
+        m_auClavier = false;
+        return pris;
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+        const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+        if (tab && m.testFlag(Qt::ControlModifier)) {
+            QWidget::focusNextPrevChild(e->key() == Qt::Key_Tab && !m.testFlag(Qt::ShiftModifier));
+            return;
+        }
+        if (state() != EditingState && m == Qt::NoModifier) {
+            const int ligne = currentRow();
+            if (e->key() == Qt::Key_Space) {
+                if (ligne >= 0 && choisit)
+                    choisit(ligne);
+                return;
+            }
+            // Entrée : la ligne choisie, puis la touche va au bouton « Valider ».
+            if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && ligne >= 0 && ligne == m_ligneAuClavier
+                && choisit)
+                choisit(ligne);
+        }
+        QTableWidget::keyPressEvent(e);
+    }
+
+    void currentChanged(const QModelIndex& courant, const QModelIndex& avant) override
+    {
+        QTableWidget::currentChanged(courant, avant);
+        m_ligneAuClavier = m_auClavier && courant.isValid() ? courant.row() : -1;
+    }
+
+private:
+    bool m_auClavier = false;
+    int m_ligneAuClavier = -1;
+};
 
 } // namespace
 
@@ -41,7 +97,13 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
     resize(12405 / 15, 7620 / 15);
     DonneGenre(*this, {CadreFenêtre::DialogueRedimensionnable, OuvertureFenêtre::CentréePremièreFois});
     auto* disposition = new QVBoxLayout(this);
-    m_grille = new QTableWidget(this);
+    auto* grille = new GrillePièces(this);
+    grille->choisit = [this](int ligne) {
+        const QList<QStringList> toutes = lignes();
+        if (ligne < toutes.size() && LignePièceRemplie(toutes[ligne]))
+            choisit(ligne);
+    };
+    m_grille = grille;
     m_grille->verticalHeader()->setVisible(false);
     m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grille->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -50,6 +112,8 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
     auto* bas = new QHBoxLayout;
     m_aide = new QPlainTextEdit(this);
     m_aide->setReadOnly(true);
+    // La bande d'aide ne se tape pas : la tabulation va de la liste à « Valider ».
+    m_aide->setFocusPolicy(Qt::NoFocus);
     m_aide->setFixedHeight(830 / 15);
     bas->addWidget(m_aide, 1);
     m_valider = new QPushButton(QStringLiteral("Valider"), this);
@@ -85,12 +149,27 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
                                      QStringLiteral("« %1 »").arg(NomFichierPièces(genre).mid(1)),
                                      QStringLiteral("Vestrane"), true});
         m_chemin = dossier + NomFichierPièces(*m_genre).replace(u'\\', u'/');
-        QList<QStringList> lignes = LitBibliothèquePièces(m_chemin, *m_genre);
-        m_nombreLignes = int(lignes.size());
-        TriePièces(lignes, colonnes - 1, true);
-        for (int i = 0; i < LignesAjout; ++i)
+        m_fichier = std::make_unique<FichierPartagé>(FichierPièces(m_chemin, genre));
+        QString erreur;
+        if (!m_fichier->lit(&m_lus, &erreur)) {
+            // Ses lignes lisibles se choisissent ; « Valider » ne le remplacera pas.
+            m_messages.affiche(erreur, BoutonsMessage::Ok, IcôneMessage::Exclamation, QStringLiteral("Vestrane"));
+            m_lus = EnregistrementsPièces(LitBibliothèquePièces(m_chemin, genre), genre);
+        }
+        const QList<QStringList> lues = LignesPièces(m_lus, genre);
+        m_nombreLignes = int(lues.size());
+        QList<QStringList> lignes;
+        QList<int> origines;
+        for (int i : OrdrePièces(lues, colonnes - 1, true)) {
+            lignes << lues[i];
+            origines << i;
+        }
+        PointsDécimauxPièces(lignes, colonnes - 1);
+        for (int i = 0; i < LignesAjout; ++i) {
             lignes << QStringList();
-        remplit(lignes);
+            origines << -1;
+        }
+        remplit(lignes, origines);
     }
     connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) { choisit(ligne); });
     connect(m_grille->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { trie(c); });
@@ -98,18 +177,18 @@ Frm_UVitrages_1::Frm_UVitrages_1(PortBlocFenêtre& bloc, Messages& messages, con
         if (enregistre())
             accept();
     });
-    m_lues = lignesDuFichier();
 }
 
 Frm_UVitrages_1::~Frm_UVitrages_1() = default;
 
-void Frm_UVitrages_1::remplit(const QList<QStringList>& lignes)
+void Frm_UVitrages_1::remplit(const QList<QStringList>& lignes, const QList<int>& origines)
 {
     const int colonnes = m_grille->columnCount();
     m_grille->setRowCount(int(lignes.size()));
     for (int r = 0; r < lignes.size(); ++r)
         for (int c = 0; c < colonnes; ++c)
             m_grille->setItem(r, c, new QTableWidgetItem(lignes[r].value(c)));
+    m_origines = origines;
     m_grille->setCurrentCell(std::min(m_nombreLignes, m_grille->rowCount() - 1), 0);
 }
 
@@ -141,37 +220,50 @@ void Frm_UVitrages_1::trie(int colonne)
     if (!m_genre)
         return;
     const QList<QStringList> toutes = lignes();
-    QList<QStringList> chargées = toutes.mid(0, m_nombreLignes);
+    const QList<QStringList> chargées = toutes.mid(0, m_nombreLignes);
     m_décroissant = !m_décroissant;
-    TriePièces(chargées, colonne, m_décroissant);
+    QList<QStringList> triées;
+    QList<int> origines;
+    for (int i : OrdrePièces(chargées, colonne, m_décroissant)) {
+        triées << chargées[i];
+        origines << m_origines.value(i, -1);
+    }
+    PointsDécimauxPièces(triées, colonne);
     // Les lignes tapées sous les lignes chargées restent à leur place.
-    remplit(chargées + toutes.mid(m_nombreLignes));
+    remplit(triées + toutes.mid(m_nombreLignes), origines + m_origines.mid(m_nombreLignes));
 }
 
-QStringList Frm_UVitrages_1::lignesDuFichier() const
+EnregistrementsPartagés Frm_UVitrages_1::enregistrementsMontrés() const
 {
     if (!m_genre)
         return {};
-    QStringList l = DécoupeLignes(DepuisWindows1252(ContenuBibliothèquePièces(lignes(), *m_genre)));
-    l.sort();
-    return l;
+    const QList<QStringList> toutes = lignes();
+    QList<LignePièceMontrée> montrées;
+    montrées.reserve(toutes.size());
+    for (int r = 0; r < toutes.size(); ++r)
+        montrées << LignePièceMontrée{toutes[r], m_origines.value(r, -1)};
+    return EnregistrementsMontrés(montrées, *m_genre);
 }
 
 bool Frm_UVitrages_1::changée() const
 {
-    return m_choix || lignesDuFichier() != m_lues;
+    return m_choix || enregistrementsMontrés() != m_lus;
 }
 
 bool Frm_UVitrages_1::enregistre()
 {
     // Les lignes de la bibliothèque telles qu'elles ont été lues, seulement montrées dans
-    // un autre ordre : le fichier reste tel qu'il est.
-    if (!m_genre || lignesDuFichier() == m_lues)
+    // un autre ordre : rien n'est écrit.
+    if (!m_genre)
         return true;
-    QString erreur;
-    if (!ÉcritBibliothèquePièces(m_chemin, *m_genre, lignes(), &erreur)) {
-        m_messages.affiche(QStringLiteral("La bibliothèque n'a pas pu être enregistrée.\n") + erreur, BoutonsMessage::Ok,
-                           IcôneMessage::Critique, QStringLiteral("Vestrane"));
+    const EnregistrementsPartagés ici = enregistrementsMontrés();
+    if (ici == m_lus)
+        return true;
+    const FichierPartagé::Issue issue =
+        m_fichier->enregistre(ici, QuestionConflitParMessages(m_messages, MotsConflitPièces(*m_genre)));
+    if (!issue.réussi) {
+        m_messages.affiche(QStringLiteral("La bibliothèque n'a pas pu être enregistrée.\n") + issue.erreur,
+                           BoutonsMessage::Ok, IcôneMessage::Critique, QStringLiteral("Vestrane"));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 
 #include "catalogue_essai.h"
+#include "commun/disque_plein.h"
 #include "feuille_essai.h"
 
 #include <gtest/gtest.h>
@@ -427,4 +428,96 @@ TEST(CatalogueComposants, EnregistrerGardeCeQuePersonneNAChangé)
         EXPECT_EQ(b.disque.lit("Isolants/Laines/Laine 037.txt"), c.attendu);
         EXPECT_TRUE(b.messages.textes().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
     }
+}
+
+// Un autre programme ouvert sur le même dossier programme change ou supprime le composant
+// montré (ici, le fichier réécrit à côté de la fenêtre) : « Enregistrer » porte ce que la
+// fenêtre a changé sur ce que le fichier tient, et les valeurs gardées sont alors celles du
+// fichier ; la fenêtre rouverte relit le composant montré ; « Supprimer » dit qu'il a changé
+// et, par défaut, le garde.
+TEST(CatalogueComposants, UnAutreProgrammeChangeLeComposantMontré)
+{
+    const ValeursComposant laine = Valeurs("Essai", "10 à 200", "0.035", "1030", "1", "1", "Deux\nlignes");
+    const auto avec = [&](int i, const char* texte) {
+        ValeursComposant v = laine;
+        v[std::size_t(i)] = QString::fromUtf8(texte);
+        return v;
+    };
+    BancCatalogue b;
+    const QString fichier = "Isolants/Laines/Laine 035.txt";
+
+    // « Modifier », l'autre programme met le facteur sec à 2, la capacité tapée ici : les deux.
+    b.clic("Isolants/Laines/Laine 035");
+    ASSERT_TRUE(b.c().Command1_Click());
+    b.disque.composant(fichier, avec(ÉlémentComposant::FacteurVapeurSec, "2"));
+    b.c().fixeValeur(CaseComposant::CapacitéThermique, "1040");
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+    ValeursComposant deux = avec(ÉlémentComposant::FacteurVapeurSec, "2");
+    deux[ÉlémentComposant::CapacitéThermique] = QStringLiteral("1040");
+    EXPECT_EQ(LitComposant(b.disque.lit(fichier)).valeurs, deux);
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_EQ(b.c().valeur(CaseComposant::FacteurVapeurSec), u"2");
+    EXPECT_EQ(b.c().valeur(CaseComposant::CapacitéThermique), u"1040");
+
+    // Montré sans modification : la fenêtre rouverte relit ce que l'autre a changé, puis voit
+    // qu'il l'a supprimé (l'arbre ne le montre plus).
+    b.clic("Isolants/Laines/Laine 035");
+    b.disque.composant(fichier, avec(ÉlémentComposant::Commentaire, "Rouleau"));
+    b.c().relitSiChangé();
+    EXPECT_TRUE(b.c().composantMontré());
+    EXPECT_EQ(b.c().valeur(CaseComposant::Commentaire), u"Rouleau");
+    EXPECT_EQ(b.c().valeur(CaseComposant::CapacitéThermique), u"1030");
+    ASSERT_TRUE(QFile::remove(b.disque.dossier + '/' + fichier));
+    b.c().relitSiChangé();
+    EXPECT_FALSE(b.c().composantMontré());
+    for (int i = 0; i < b.c().arbre().taille(); ++i)
+        EXPECT_FALSE(b.c().arbre().chemin(i).endsWith("Laine 035"));
+    EXPECT_TRUE(b.messages.montrés().isEmpty());
+
+    // « Supprimer » d'un composant que l'autre a changé depuis sa lecture : la question le
+    // dit, Non par défaut, qui le garde.
+    b.disque.composant(fichier, laine);
+    b.c().Form_Load();
+    b.clic("Isolants/Laines/Laine 035");
+    b.disque.composant(fichier, avec(ÉlémentComposant::Conductivité, "0.034"));
+    b.c().Command2_Click();
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    EXPECT_EQ(b.messages.montrés()[0].texte,
+              "Le composant « Laine 035 » a été modifié par un autre programme depuis qu'il a été lu ici.\n\nLe "
+              "supprimer quand même du catalogue ? (Non le garde, avec les changements de l'autre programme.)");
+    EXPECT_EQ(b.messages.montrés()[0].boutons, BoutonsMessage::OuiNonDéfautNon);
+    EXPECT_TRUE(b.disque.existe(fichier));
+}
+
+// Sur un disque plein, « Enregistrer » nomme le fichier et la cause, comme tout
+// enregistrement, et l'ancien fichier reste octet pour octet ; la fenêtre reste en édition.
+TEST(CatalogueComposants, DisquePleinNommeLeFichierEtGardeLAncien)
+{
+    BancCatalogue b;
+    const QByteArray avant = b.disque.lit("Isolants/Laines/Laine 035.txt");
+    b.clic("Isolants/Laines/Laine 035");
+    ASSERT_TRUE(b.c().Command1_Click());
+    b.c().fixeValeur(CaseComposant::Commentaire, QString(400, u'x'));
+    {
+        DisquePlein plein(rlim_t(avant.size()));
+        EXPECT_FALSE(b.c().Command1_Click());
+    }
+    ASSERT_EQ(b.messages.montrés().size(), 1);
+    const MessageMontré& m = b.messages.montrés()[0];
+    const QString chemin = b.disque.dossier + "/Isolants/Laines/Laine 035.txt";
+    EXPECT_TRUE(m.texte.startsWith(QStringLiteral("L'enregistrement du fichier « %1 » a échoué (").arg(chemin)))
+        << m.texte.toStdString();
+    EXPECT_TRUE(m.texte.contains("disque plein")) << m.texte.toStdString();
+    EXPECT_TRUE(m.texte.endsWith("le fichier précédent est conservé.")) << m.texte.toStdString();
+    EXPECT_FALSE(m.texte.contains("erroné")) << m.texte.toStdString();
+    EXPECT_FALSE(m.texte.contains("caractères autorisés")) << m.texte.toStdString();
+    EXPECT_EQ(m.icône, IcôneMessage::Critique);
+    EXPECT_EQ(b.c().état(), ÉtatCatalogue::Édition);
+    EXPECT_EQ(b.disque.lit("Isolants/Laines/Laine 035.txt"), avant);
+    // Le disque revenu, le même « Enregistrer » écrit.
+    b.messages.vide();
+    ASSERT_TRUE(b.c().Command1_Click());
+    EXPECT_EQ(LitComposant(b.disque.lit("Isolants/Laines/Laine 035.txt")).valeurs[ÉlémentComposant::Commentaire],
+              QString(400, u'x'));
 }

@@ -305,6 +305,71 @@ TEST(CondensationParoi, FermetureRendLesCouleursEtEcritLesSaisies)
     EXPECT_EQ(e.condensation.gaucheTwips, 3000);
 }
 
+// Deux programmes ouverts sur le même dossier programme, chacun avec sa fenêtre de
+// condensation ouverte avant que l'autre ne ferme la sienne : chacun ne porte sur
+// « Condensation.txt » que ce qu'il a changé.
+TEST(CondensationParoi, DeuxFenetresSurLeMemeFichier)
+{
+    Essai e; // A
+    Grille feuilleB = e.feuille;
+    EnregistreurDessin zoneB{7700, 5000};
+    CondensationParoi b;
+    bool listeB = true;
+    int débutB = 0, finB = 0;
+    const auto ouvreB = [&] { b.ouvre({feuilleB, 4, débutB, finB, Interface, Saisie, &listeB, 0}, zoneB); };
+    // Barres : 0 Ta, 1 Hri, 2 Te, 3 Hre.
+    struct Cas {
+        const char* quoi;
+        int barreA, valeurA; // −1 : A ne change rien
+        int barreB, valeurB;
+        RéponseMessage réponse; // à la question, quand elle vient
+        QStringList questions;
+        QByteArray fichier; // après la fermeture de B puis celle de A
+    };
+    const Cas cas[] = {
+        {"A change Hre, B Ta", 3, 90, 0, 22, RéponseMessage::Oui, {},
+         "\"22\"\r\n\"50\"\r\n\"1325.1\"\r\n\"0\"\r\n\"90\"\r\n\"548.0\"\r\n4560\r\n2910\r\n"},
+        {"A ne change rien, B Hri", -1, 0, 1, 65, RéponseMessage::Oui, {},
+         "\"22\"\r\n\"65\"\r\n\"1722.7\"\r\n\"0\"\r\n\"90\"\r\n\"548.0\"\r\n4560\r\n2910\r\n"},
+        {"les deux changent Te, Non garde celle de B", 2, -5, 2, 5, RéponseMessage::Non,
+         {QStringLiteral("L'ambiance « Te (°C) » a été modifiée aussi par un autre programme pendant qu'elle était "
+                         "modifiée ici : son texte vaut « 5 » pour l'autre programme et « -5 » ici.\n\nGarder « -5 », "
+                         "ce qui a été tapé ici ? (Non garde « 5 ».)")},
+         "\"22\"\r\n\"65\"\r\n\"1722.7\"\r\n\"5\"\r\n\"90\"\r\n\"784.2\"\r\n4560\r\n2910\r\n"},
+    };
+    e.dossier.retire(FichierCondensation);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        e.messages.vide();
+        e.ouvre();
+        ouvreB();
+        b.changeBarre(c.barreB, c.valeurB, zoneB);
+        ASSERT_TRUE(b.ferme(4560, 2910, e.messages));
+        const QByteArray deB = e.dossier.lit(FichierCondensation);
+        if (c.barreA >= 0)
+            e.condensation.changeBarre(c.barreA, c.valeurA, e.zone);
+        e.messages.prévoit(c.réponse);
+        ASSERT_TRUE(e.condensation.ferme(4560, 2910, e.messages));
+        EXPECT_EQ(e.messages.textes(), c.questions);
+        EXPECT_EQ(e.dossier.lit(FichierCondensation), c.fichier);
+        if (c.barreA < 0) {
+            EXPECT_EQ(e.dossier.lit(FichierCondensation), deB);
+        }
+    }
+    // La place de la fenêtre, changée des deux côtés : celle de la fenêtre fermée la
+    // dernière, sans question.
+    e.messages.vide();
+    e.ouvre();
+    ouvreB();
+    ASSERT_TRUE(b.ferme(1500, 900, e.messages));
+    ASSERT_TRUE(e.condensation.ferme(3000, 1200, e.messages));
+    EXPECT_TRUE(e.messages.textes().isEmpty());
+    e.ouvre();
+    EXPECT_EQ(e.condensation.gaucheTwips, 3000);
+    EXPECT_EQ(e.condensation.hautTwips, 1200);
+    EXPECT_EQ(e.valeur(ColonneSaisie::Te), QStringLiteral("5"));
+}
+
 TEST(CondensationParoi, EchecDEcritureMontreEtGardeLAncienFichier)
 {
     Essai e;

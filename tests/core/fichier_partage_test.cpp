@@ -117,6 +117,41 @@ TEST_F(FichierPartagéEssai, LeMêmeChampDemandeEtLaRéponseEstPrise)
     EXPECT_EQ(Contenu(chemin()), "Température dans les locaux=21\n");
 }
 
+TEST_F(FichierPartagéEssai, RenoncerÀLaQuestionNÉcritRien)
+{
+    écrit("Mission=Chauffage\nClient=Dupont\n");
+    FichierPartagé a = nouveau();
+    FichierPartagé b = nouveau();
+    EnregistrementsPartagés deA, deB;
+    ASSERT_TRUE(a.lit(&deA));
+    ASSERT_TRUE(b.lit(&deB));
+    deA[0].champs = QStringList{"Plancher chauffant"};
+    deA[1].champs = QStringList{"Durand"};
+    deB[0].champs = QStringList{"Pompe à chaleur"};
+    ASSERT_TRUE(b.enregistre(deB).réussi);
+    const QByteArray deLAutre = Contenu(chemin());
+    int questions = 0;
+    FichierPartagé::Issue i = a.enregistreOuRenonce(deA, [&](const ConflitPartagé&) -> std::optional<bool> {
+        ++questions;
+        return std::nullopt;
+    });
+    EXPECT_TRUE(i.abandonné);
+    EXPECT_FALSE(i.réussi);
+    EXPECT_TRUE(i.erreur.isEmpty());
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(Contenu(chemin()), deLAutre);
+    // La base n'a pas changé : la question revient, et sa réponse est prise.
+    i = a.enregistreOuRenonce(deA, [&](const ConflitPartagé& c) -> std::optional<bool> {
+        ++questions;
+        EXPECT_EQ(c.ici, "Plancher chauffant");
+        EXPECT_EQ(c.ailleurs, "Pompe à chaleur");
+        return false;
+    });
+    EXPECT_TRUE(i.réussi);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(Contenu(chemin()), "Mission=Pompe à chaleur\nClient=Durand\n");
+}
+
 TEST_F(FichierPartagéEssai, UnFichierChangéPendantLaQuestionEstRelu)
 {
     écrit("A=1\nB=1\n");

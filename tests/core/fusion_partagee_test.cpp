@@ -156,6 +156,28 @@ TEST(QuestionFusion, TextesEtBoutons)
     c.genre = ConflitPartagé::Genre::MêmeChamp;
     EXPECT_TRUE(réponse(c));
     EXPECT_EQ(messages.montrés()[1].boutons, BoutonsMessage::OuiNon);
+
+    // Où la personne peut renoncer : un texte changé des deux côtés se demande avec
+    // « Annuler » par défaut, qui ne perd ni l'un ni l'autre.
+    messages.vide();
+    const auto ouRenonce = QuestionConflitOuRenonceParMessages(messages, féminin);
+    c.clé = QStringLiteral("E26-058");
+    féminin.champ = [](const ConflitPartagé&) { return QStringLiteral("sa mission"); };
+    const auto ouRenonceMission = QuestionConflitOuRenonceParMessages(messages, féminin);
+    EXPECT_EQ(ouRenonceMission(c), std::nullopt);
+    ASSERT_EQ(messages.montrés().size(), 1);
+    EXPECT_EQ(messages.montrés()[0].boutons, BoutonsMessage::OuiNonAnnulerDéfautAnnuler);
+    EXPECT_EQ(messages.montrés()[0].texte,
+              QStringLiteral("L'étude « E26-058 » a été modifiée aussi par un autre programme pendant qu'elle était "
+                             "modifiée ici : sa mission vaut « 1050 » pour l'autre programme et « 1040 » ici.\n\n"
+                             "Garder « 1040 », ce qui a été tapé ici ? (Non garde « 1050 » ; Annuler n'écrit rien, et "
+                             "ce qui a été tapé ici reste à valider.)"));
+    messages.prévoit(RéponseMessage::Non);
+    EXPECT_EQ(ouRenonceMission(c), std::optional<bool>(false));
+    // Une suppression se demande comme ailleurs, Non par défaut.
+    c.genre = ConflitPartagé::Genre::SuppriméIciChangéAilleurs;
+    EXPECT_EQ(ouRenonce(c), std::optional<bool>(false));
+    EXPECT_EQ(messages.montrés().last().boutons, BoutonsMessage::OuiNonDéfautNon);
 }
 
 } // namespace

@@ -510,6 +510,122 @@ TEST(CalculsPlancher, AjoutsEtNoms)
     EXPECT_EQ(d.lit(dossierTerrePlein + "Carrelage/Dalle A2.txt"), a);
 }
 
+namespace {
+
+// Un autre programme change une case du plancher `relatif` (écrit sans passer par la fenêtre).
+void ChangeAilleurs(const BibliothèqueEssai& d, const QString& relatif, int ligne, int colonne, const QString& texte)
+{
+    QList<QStringList> lignes = LitFichierRevêtement(d.lit(relatif));
+    ASSERT_EQ(lignes.size(), NombreLignesCouches);
+    lignes[ligne - PremièreCouche][colonne] = texte;
+    d.écritOctets(relatif, ÉcritFichierRevêtement(lignes));
+}
+
+QString Case(const BibliothèqueEssai& d, const QString& relatif, int ligne, int colonne)
+{
+    return LitFichierRevêtement(d.lit(relatif)).value(ligne - PremièreCouche).value(colonne);
+}
+
+} // namespace
+
+// Ce qu'un autre programme fait aux planchers pendant que la fenêtre est ouverte : la fenêtre
+// ne défait rien de ce qu'il a fait, et ne montre rien qui ne soit plus sur le disque.
+TEST(CalculsPlancher, CeQuUnAutreProgrammeFaitPendantQuElleEstOuverte)
+{
+    const QString dalleA2 = QStringLiteral("Planchers Chauffants/Sur terre plein/Carrelage/Dalle A2.txt");
+    const QString dalleC = QStringLiteral("Planchers Chauffants/Sur terre plein/Carrelage/Dalle C.txt");
+    struct Cas {
+        const char* quoi;
+        std::function<void(Fenêtre&, const BibliothèqueEssai&)> geste;
+        std::function<void(Fenêtre&, const BibliothèqueEssai&)> vérifie;
+    };
+    const Cas cas[] = {
+        {"la chape changée ici, Dalle A renommée, l'isolant changé ailleurs : les deux sous le nouveau nom",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 8, 2);
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.07"));
+             ChangeAilleurs(d, DalleA, 11, ColonneÉpaisseur, QStringLiteral("0.080"));
+             ASSERT_TRUE(w.f.renomme(w.noeud("Dalle A"), "Dalle A2"));
+             w.clique("Carrelage");
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_EQ(Case(d, dalleA2, 8, ColonneÉpaisseur), u"0.070");
+             EXPECT_EQ(Case(d, dalleA2, 11, ColonneÉpaisseur), u"0.080");
+             EXPECT_TRUE(w.messages.montrés().isEmpty());
+         }},
+        {"Dalle A montrée sans changement, supprimée ailleurs : un clic la retire de l'arbre, rien n'est écrit",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             w.clique("Dalle A");
+             QFile::remove(d.chemin(DalleA));
+             w.clique("Carrelage");
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_FALSE(d.existe(DalleA));
+             EXPECT_EQ(w.f.arbre.nombre(), 9);
+             EXPECT_TRUE(w.f.texteAide().contains(u"Le plancher « Dalle A » a été supprimé par un autre programme."));
+             EXPECT_TRUE(w.messages.montrés().isEmpty());
+         }},
+        {"un clic sur Dalle A, supprimée ailleurs : elle quitte l'arbre, la feuille ne montre rien",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             QFile::remove(d.chemin(DalleA));
+             w.clique("Dalle A");
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai&) {
+             EXPECT_EQ(w.f.arbre.nombre(), 9);
+             EXPECT_EQ(ValeurEnTête(w.f.feuille, LigneRéférence).trimmed(), QString());
+             EXPECT_FALSE(w.f.supprimer.visible);
+             EXPECT_TRUE(w.f.texteAide().contains(u"Le plancher « Dalle A » a été supprimé par un autre programme."));
+         }},
+        {"le revêtement supprimé ici, Dalle C ajoutée ailleurs : le revêtement reste avec elle seule",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             d.écritOctets(dalleC, ÉcritFichierRevêtement(CouchesDalleA()));
+             w.clique("Carrelage");
+             w.messages.prévoit(RéponseMessage::Oui);
+             w.f.supprime();
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_FALSE(d.existe(DalleA));
+             EXPECT_FALSE(d.existe(DalleB));
+             EXPECT_EQ(d.lit(dalleC), ÉcritFichierRevêtement(CouchesDalleA()));
+             const IdNoeud carrelage = w.noeud("Carrelage");
+             QStringList planchers;
+             for (IdNoeud e : w.f.arbre.enfants(carrelage))
+                 planchers << w.f.arbre.noeud(e)->texte;
+             EXPECT_EQ(planchers, QStringList{"Dalle C"});
+             ASSERT_EQ(w.messages.montrés().size(), 2);
+             EXPECT_EQ(w.messages.montrés().at(1).texte,
+                       u"Le revêtement « Carrelage » n'est pas supprimé : il garde ce plancher, qu'un autre programme "
+                       u"y a ajouté ou modifié :\n- Dalle C");
+         }},
+        {"la chape enregistrée ici, l'isolant changé ailleurs, puis la fermeture sans garder : l'isolant reste",
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             w.clique("Dalle A");
+             w.f.cliqueCellule(GrillePlancher::Couches, 8, 2);
+             w.f.toucheEditeur(CodeTouche::Entrée, QStringLiteral("0.07"));
+             w.clique("Carrelage");
+             ASSERT_EQ(Case(d, DalleA, 8, ColonneÉpaisseur), u"0.070");
+             ChangeAilleurs(d, DalleA, 11, ColonneÉpaisseur, QStringLiteral("0.080"));
+             ASSERT_TRUE(w.f.aDesChangements());
+             w.f.abandonne();
+         },
+         [&](Fenêtre& w, const BibliothèqueEssai& d) {
+             EXPECT_EQ(Case(d, DalleA, 8, ColonneÉpaisseur), u"0.050");
+             EXPECT_EQ(Case(d, DalleA, 11, ColonneÉpaisseur), u"0.080");
+             EXPECT_FALSE(d.existe("Planchers.ini"));
+             EXPECT_TRUE(w.messages.montrés().isEmpty());
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        BibliothèqueEssai d;
+        RemplitDossier(d);
+        Fenêtre w(d);
+        ASSERT_NO_FATAL_FAILURE(c.geste(w, d));
+        c.vérifie(w, d);
+    }
+}
+
 TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
 {
     BibliothèqueEssai d;
@@ -542,32 +658,35 @@ TEST(CalculsPlancher, DeBoutEnBoutJusquAPlanchersIni)
         f.ajoute();
         f.cocheNoeud(w.noeud("Nouveau"), true);
         f.valide();
+        // Le nouveau plancher sans nom est écarté ; Dalle B, que la fenêtre n'a pas touchée,
+        // garde l'enregistrement que le fichier tenait.
         ASSERT_EQ(w.messages.montrés().size(), 1);
         EXPECT_EQ(w.messages.montrés().at(0).texte,
                   u"Ces planchers cochés ne sont pas retenus pour l'étude : leur fichier est absent, vide ou "
-                  u"incomplet. Cliquer sur un plancher enregistre ses couches.\n- Carrelage / Dalle B\n"
-                  u"- Carrelage / Nouveau");
-        // La liste du dialogue des pièces suit le fichier écrit, dans l'ordre de l'arbre.
-        EXPECT_EQ(w.types.entrées, (QStringList{"Dalle A", "Parquet collé"}));
+                  u"incomplet. Cliquer sur un plancher enregistre ses couches.\n- Carrelage / Nouveau");
+        // La liste du dialogue des pièces suit le fichier écrit : Dalle B en tête, où il
+        // était, les planchers cochés à leur place dans l'ordre de l'arbre.
+        EXPECT_EQ(w.types.entrées, (QStringList{"Dalle A", "Dalle B", "Parquet collé"}));
         EXPECT_EQ(w.types.sélection, 0);
     }
     const QByteArray ini = d.lit("Planchers.ini");
     const QList<QByteArray> lignes = ini.split('\n');
-    ASSERT_EQ(lignes.size(), 29); // deux enregistrements de 14 lignes
-    EXPECT_EQ(lignes.at(14), EnWindows1252(u"\"Intermédiaire entre locaux chauffés\"\r"));
-    EXPECT_EQ(lignes.at(15), "\"Parquet\"\r");
-    EXPECT_EQ(lignes.at(16), EnWindows1252(u"\"Parquet collé.txt\"\r"));
+    ASSERT_EQ(lignes.size(), 43); // trois enregistrements de 14 lignes
+    EXPECT_EQ(lignes.at(28), EnWindows1252(u"\"Intermédiaire entre locaux chauffés\"\r"));
+    EXPECT_EQ(lignes.at(29), "\"Parquet\"\r");
+    EXPECT_EQ(lignes.at(30), EnWindows1252(u"\"Parquet collé.txt\"\r"));
     const QList<EnregistrementPlanchersIni> enregistrements = LitPlanchersIni(ini);
-    ASSERT_EQ(enregistrements.size(), 2);
+    ASSERT_EQ(enregistrements.size(), 3);
     EXPECT_EQ(enregistrements.at(0).lignes, LignesBrutesRevêtement(d.lit(DalleA)));
-    EXPECT_EQ(enregistrements.at(1).couches().at(4).at(1), u"Chape");
-    EXPECT_EQ(enregistrements.at(1).couches().at(6).at(2), u"0.040");
+    EXPECT_EQ(enregistrements.at(1), ancien);
+    EXPECT_EQ(enregistrements.at(2).couches().at(4).at(1), u"Chape");
+    EXPECT_EQ(enregistrements.at(2).couches().at(6).at(2), u"0.040");
 
     // À la réouverture, les mêmes planchers sont cochés.
     Fenêtre w(d);
     EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Parquet collé"))->coché);
     EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Dalle A"))->coché);
-    EXPECT_FALSE(w.f.arbre.noeud(w.noeud("Dalle B"))->coché);
+    EXPECT_TRUE(w.f.arbre.noeud(w.noeud("Dalle B"))->coché);
 }
 
 } // namespace essai_calculs_plancher

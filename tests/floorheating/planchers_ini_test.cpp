@@ -51,7 +51,7 @@ TEST(PlanchersIni, GuillemetNuDUneLigneDeCouches)
     EXPECT_EQ(lus.at(0).couches().at(0).mid(0, 2), (QStringList{"1", "Mur \"A\" nord"}));
 }
 
-TEST(PlanchersIni, EcritureManqueeLaisseLAncienFichierEtLaListe)
+TEST(PlanchersIni, FichierIlisibleLaisseLAncienFichierEtLaListe)
 {
     BibliothèqueEssai d;
     RemplitDossier(d);
@@ -62,18 +62,25 @@ TEST(PlanchersIni, EcritureManqueeLaisseLAncienFichierEtLaListe)
             arbre.fixeCoche(n.id, true);
     ListeChoix types;
     types.ajoute("avant");
-    // Le chemin du fichier est un dossier : l'écriture échoue.
+    // Le chemin du fichier est un dossier : il ne se lit pas, rien n'est écrit.
     d.créeDossier("Bloqué.ini");
-    const RésultatPlanchersIni r = EcritPlanchersIni(arbre, d.bibliothèque(), d.chemin("Bloqué.ini"), types);
+    FichierPartagé bloqué = FichierPlanchersIni(d.chemin("Bloqué.ini"));
+    const RésultatPlanchersIni r = EcritPlanchersIni(bloqué, arbre, d.bibliothèque(), {}, types, {});
+    EXPECT_FALSE(r.réussi);
     EXPECT_FALSE(r.écrit);
     EXPECT_FALSE(r.message().isEmpty());
     EXPECT_EQ(types.entrées, QStringList{"avant"});
 
-    // Aucun plancher coché : un fichier vide, une liste vide.
-    d.écrit("Planchers.ini", {"\"ancien\""});
+    // Dalle A, cochée à l'ouverture, ne l'est plus : le fichier ne la tient plus, la liste
+    // est vide.
+    const QString cléA = TerrePlein + QStringLiteral("\\Carrelage\\Dalle A.txt");
+    d.écritOctets("Planchers.ini",
+                  OctetsPlanchersIni({{TerrePlein, "Carrelage", "Dalle A.txt", QStringList(11, "a\t")}}));
+    FichierPartagé ini = FichierPlanchersIni(d.chemin("Planchers.ini"));
     ArbrePlanchers rien;
     rien.construit(d.bibliothèque());
-    const RésultatPlanchersIni vide = EcritPlanchersIni(rien, d.bibliothèque(), d.chemin("Planchers.ini"), types);
+    const RésultatPlanchersIni vide = EcritPlanchersIni(ini, rien, d.bibliothèque(), {{cléA}, {}}, types, {});
+    EXPECT_TRUE(vide.réussi);
     EXPECT_TRUE(vide.écrit);
     EXPECT_TRUE(vide.message().isEmpty());
     EXPECT_EQ(d.lit("Planchers.ini"), QByteArray());

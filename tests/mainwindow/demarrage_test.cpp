@@ -142,7 +142,7 @@ TEST(Démarrage, CompteurDesDémarrages)
         accueils += p.annexes.accueils;
         EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(2, 0), QStringLiteral("x0"));
         EXPECT_EQ(p.étude.déperditions.FeuilleDéperditions().texte(6, 9), QStringLiteral("x49"));
-        ASSERT_TRUE(EcritDeperditionsIni(p.étude, p.messages));
+        p.fenêtre.écritDernierSite();
         EXPECT_EQ(p.étude.plan.communs.CompteurDémarrages, démarrage == 0 ? 0 : CompteurAccueilDésactivé);
     }
     EXPECT_EQ(accueils, 1);
@@ -216,7 +216,8 @@ TEST(Démarrage, DernierSite)
     DossierEssai dossier;
     Etude e;
     ConstruitFeuilleDéperditions(e.déperditions);
-    EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Lu);
+    DernierSitePartagé dernierSite;
+    EXPECT_EQ(dernierSite.lit(e), LectureDernierSite::Lu);
     // Le fichier livré et celui que la feuille mise en page écrit sont identiques.
     EXPECT_EQ(ContenuDéperditionsIni(e), dossier.lit(QStringLiteral("Dideveraviva.ini")));
     EXPECT_EQ(ContenuDéperditionsIni(e).count("\r\n"), 51);
@@ -224,12 +225,12 @@ TEST(Démarrage, DernierSite)
     // Incomplet : rien ne change. Compteur hors des entiers 16 bits : ramené.
     e.déperditions.FeuilleDéperditions().fixeTexte(4, 5, QStringLiteral("Lyon"));
     dossier.écrit(QStringLiteral("Dideveraviva.ini"), {"\"a\"", "\"b\""});
-    EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Incomplet);
+    EXPECT_EQ(dernierSite.lit(e), LectureDernierSite::Incomplet);
     EXPECT_EQ(e.déperditions.FeuilleDéperditions().texte(4, 5), QStringLiteral("Lyon"));
     QStringList lignes(50, QStringLiteral("\"\""));
     lignes << QStringLiteral("40000");
     dossier.écrit(QStringLiteral("Dideveraviva.ini"), lignes);
-    EXPECT_EQ(LitDéperditionsIni(e), LectureDernierSite::Lu);
+    EXPECT_EQ(dernierSite.lit(e), LectureDernierSite::Lu);
     EXPECT_EQ(e.plan.communs.CompteurDémarrages, 32767);
 }
 

@@ -249,10 +249,12 @@ TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
     DossierEssai dossier;
     Etude étude;
     MetLeSéjour(étude);
+    DernierSitePartagé dernierSite;
+    dernierSite.retient(étude);
     étude.déperditions.FeuilleDéperditions().fixeTexte(LigneCommune, 5, QStringLiteral("Quimper"));
     étude.plan.communs.CompteurDémarrages = 3;
     MessagesScriptés messages;
-    ASSERT_TRUE(EcritDeperditionsIni(étude, messages));
+    ASSERT_TRUE(dernierSite.écrit(étude, messages));
     const QStringList lignes = QString::fromLatin1(dossier.lit(QStringLiteral("Dideveraviva.ini")))
                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lignes.size(), 51);
@@ -263,10 +265,11 @@ TEST(PertesChaleurÉtude, DernierSiteÉcritOuRefusé)
     // Un fichier qu'on ne peut pas remplacer : un message, rien de perdu dans la feuille.
     dossier.retire(QStringLiteral("Dideveraviva.ini"));
     ASSERT_TRUE(QDir(dossier.chemin(QString())).mkdir(QStringLiteral("Dideveraviva.ini")));
-    EXPECT_FALSE(EcritDeperditionsIni(étude, messages));
+    étude.déperditions.FeuilleDéperditions().fixeTexte(LigneCommune, 5, QStringLiteral("Brest"));
+    EXPECT_FALSE(DernierSitePartagé().écrit(étude, messages));
     ASSERT_EQ(messages.montrés().size(), 1);
     EXPECT_TRUE(messages.montrés()[0].texte.contains(QStringLiteral("Dideveraviva.ini")));
-    EXPECT_EQ(étude.déperditions.FeuilleDéperditions().texte(LigneCommune, 5), QStringLiteral("Quimper"));
+    EXPECT_EQ(étude.déperditions.FeuilleDéperditions().texte(LigneCommune, 5), QStringLiteral("Brest"));
 }
 
 } // namespace essai_pertes_chaleur

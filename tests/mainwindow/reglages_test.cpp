@@ -7,6 +7,7 @@
 #include "core/parametrage.h"
 #include "mainwindow/fichiers_reglages.h"
 #include "mainwindow/parametrage_dessin.h"
+#include "mainwindow/parametrage_general.h"
 #include "mainwindow/reglages.h"
 
 #include <QFile>
@@ -50,18 +51,18 @@ Paramétrage AvantToutTapé()
 // tout va au paramétrage général.
 bool ValideToutTapé(Paramétrage& p, Messages& messages)
 {
-    ChangementsParamétrage enAttente;
-    const bool écrits = ValideEtÉcritParamétrage(p, AvantToutTapé(), enAttente, messages);
-    EXPECT_EQ(enAttente.vide(), écrits);
+    ParamétrageGénéral général;
+    const bool écrits = ValideEtÉcritParamétrage(p, AvantToutTapé(), général, messages);
+    EXPECT_EQ(général.enAttente.vide(), écrits);
     return écrits;
 }
 
 // « Valider » sans que la personne n'ait rien changé depuis l'ouverture de la fenêtre.
 bool ValideSansChangement(Paramétrage& p, Messages& messages)
 {
-    ChangementsParamétrage enAttente;
+    ParamétrageGénéral général;
     const Paramétrage ouverture = p;
-    return ValideEtÉcritParamétrage(p, ouverture, enAttente, messages);
+    return ValideEtÉcritParamétrage(p, ouverture, général, messages);
 }
 
 TEST(Parametrage, BornesEtMessagesDeRepli)
@@ -179,7 +180,8 @@ TEST(Parametrage, FichiersEcritsAuOctetPres)
     // sont rangés et une ligne vide attend une entrée nouvelle.
     Paramétrage relu;
     MessagesScriptés silence;
-    InitialiseParamétrage(relu, silence);
+    ParamétrageGénéral général;
+    InitialiseParamétrage(relu, général, silence);
     EXPECT_TRUE(silence.montrés().isEmpty());
     const Grille& g = relu.FeuilleLocaux;
     ASSERT_EQ(g.lignes(), 5);
@@ -229,7 +231,8 @@ TEST(Parametrage, ListeDesLocaux)
     // suivi d'une ligne vide.
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParamétrage(p, messages);
+    ParamétrageGénéral général;
+    InitialiseParamétrage(p, général, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     const Grille& g = p.FeuilleLocaux;
     ASSERT_GT(g.lignes(), 3);
@@ -252,13 +255,14 @@ TEST(Parametrage, ListeDesLocaux)
     ASSERT_TRUE(ValideToutTapé(p, messages));
     EXPECT_EQ(p.FeuilleLocaux.texte(1, 0), QStringLiteral("Salle 'jeux'"));
     EXPECT_EQ(messages.montrés().size(), 1);
-    EXPECT_EQ(LitTextesFichier(FichiersRéglages::LocauxListe)->at(2), QStringLiteral("Salle 'jeux'"));
+    EXPECT_TRUE(LitTextesFichier(FichiersRéglages::LocauxListe)->contains(QStringLiteral("Salle 'jeux'")));
 
     // Fichier absent : un message qui le nomme, l'en-tête reste.
     dossier.retire(QStringLiteral("LocauxListe.txt"));
     Paramétrage sansFichier;
     MessagesScriptés m2;
-    InitialiseParamétrage(sansFichier, m2);
+    ParamétrageGénéral généralSansFichier;
+    InitialiseParamétrage(sansFichier, généralSansFichier, m2);
     ASSERT_EQ(m2.montrés().size(), 1);
     EXPECT_TRUE(m2.montrés()[0].texte.contains(QStringLiteral("« LocauxListe.txt »")));
     EXPECT_EQ(sansFichier.FeuilleLocaux.ligneTextes(0), QStringList({"Désignation", "°C"}));
@@ -281,7 +285,8 @@ TEST(Parametrage, ListeDesLocauxAuxNombreusesLignesBlanches)
     dossier.écritOctets(QStringLiteral("LocauxListe.txt"), EnWindows1252(QString::fromUtf8(octets)));
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParamétrage(p, messages);
+    ParamétrageGénéral général;
+    InitialiseParamétrage(p, général, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     const Grille& g = p.FeuilleLocaux;
     ASSERT_EQ(g.lignes(), 4);
@@ -299,11 +304,13 @@ TEST(Parametrage, EnTeteBlancDeLaListeDesLocaux)
     dossier.écrit(QStringLiteral("LocauxListe.txt"), {"\"\"", "\"\"", "\"Séjour\"", "\"20\"", "\"Bureau\"", "\"19\""});
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParamétrage(p, messages);
+    ParamétrageGénéral général;
+    InitialiseParamétrage(p, général, messages);
     remplitValides(p);
     ASSERT_TRUE(ValideToutTapé(p, messages));
     Paramétrage relu;
-    InitialiseParamétrage(relu, messages);
+    ParamétrageGénéral généralRelu;
+    InitialiseParamétrage(relu, généralRelu, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     ASSERT_EQ(relu.FeuilleLocaux.lignes(), 4);
     EXPECT_EQ(relu.FeuilleLocaux.ligneTextes(0), QStringList({"", ""}));
@@ -407,7 +414,8 @@ TEST(Parametrage, ParamétrageDUnDessinRégléSurCeQueMontreLaGrille)
         dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), livré);
         Paramétrage p;
         MessagesScriptés messages;
-        InitialiseParamétrage(p, messages);
+        ParamétrageGénéral général;
+        InitialiseParamétrage(p, général, messages);
         ChargeValeursParDéfaut(p, *LitTextesFichier(FichiersRéglages::ParamétrageDépers), 0);
         if (c.ligne > 0)
             p.FeuilleValeursParDéfaut.fixeTexte(c.ligne, 1, c.duDessin);
@@ -490,12 +498,12 @@ TEST(Parametrage, ParamétrageGénéralNeReçoitQueLesLignesChangées)
         // Les valeurs de l'étude (un dessin ouvert) ne comptent pas.
         for (const LigneDéfaut& l : LignesDéfauts())
             p.FeuilleValeursParDéfaut.fixeTexte(l.ligne, 1, QStringLiteral("12"));
-        ChangementsParamétrage enAttente;
-        enAttente.valeurs = c.changées;
+        ParamétrageGénéral général;
+        général.enAttente.valeurs = c.changées;
         MessagesScriptés messages;
-        EXPECT_TRUE(ÉcritParamétrageGénéral(p, enAttente, messages));
+        EXPECT_TRUE(ÉcritParamétrageGénéral(p, général, messages));
         EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
-        EXPECT_TRUE(enAttente.vide());
+        EXPECT_TRUE(général.enAttente.vide());
         EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).toStdString(), c.attendu.toStdString());
         EXPECT_TRUE(dossier.lit(QStringLiteral("LocauxListe.txt")) == locaux);
     }
@@ -509,7 +517,8 @@ TEST(Parametrage, FichiersLivres)
     const QByteArray livré = dossier.lit(QStringLiteral("ParamétrageDépers.txt"));
     Paramétrage p;
     MessagesScriptés messages;
-    InitialiseParamétrage(p, messages);
+    ParamétrageGénéral général;
+    InitialiseParamétrage(p, général, messages);
     ValideSansChangement(p, messages);
     EXPECT_TRUE(messages.montrés().isEmpty());
     EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), livré);

@@ -47,7 +47,8 @@ TEST(SiteRecharge, RegionForgeeRefusee)
             ASSERT_TRUE(LitFichierDessin(ÉcritFichierDessin(forgée), étude, &erreur)) << erreur.toStdString();
         } else {
             dossier.écritOctets(QStringLiteral("Dideveraviva.ini"), ContenuDéperditionsIni(forgée));
-            ASSERT_EQ(LitDéperditionsIni(étude), LectureDernierSite::Lu);
+            DernierSitePartagé dernierSite;
+            ASSERT_EQ(dernierSite.lit(étude), LectureDernierSite::Lu);
         }
         Grille& g = étude.déperditions.FeuilleDéperditions();
         ASSERT_EQ(étude.déperditions.région(), QStringLiteral("../x"));

@@ -174,6 +174,95 @@ TEST(SaisieFenetre, SaisieGardeeReouverte)
     EXPECT_EQ(b.feuille.texte(14, ColonneU::Composant), "Surface pleine en allège (m²) : ");
 }
 
+// Deux programmes ouverts sur le même dossier programme, chacun avec sa saisie des dimensions
+// ouverte avant que l'autre valide : chacun ne porte dans « FenêtreSaisieValeurs.txt » que ce
+// qu'il a changé ; la même valeur changée des deux côtés fait poser la question qui la nomme.
+TEST(SaisieFenetre, DeuxSaisiesSurLeMemeFichier)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("FenêtreSaisieValeurs.txt");
+    const auto ouvre = [&](BancFeuilleU& banc, MémoireSaisieFenêtre& mémoire, PortBlocFenêtreParois& port) {
+        auto s = std::make_unique<SaisieFenêtre>(port, banc.messages, mémoire, chemin);
+        s->Form_Load();
+        return s;
+    };
+    const auto valide = [](SaisieFenêtre& s) {
+        s.choisitGenre(GenreBaie::PorteFenêtre);
+        return s.Command1_Click();
+    };
+    // Une saisie gardée d'abord : une porte-fenêtre de 1.40 × 2.15.
+    {
+        BancFeuilleU b;
+        b.poseBloc(3, TypeParoi::FenêtrePorte);
+        PortBlocFenêtreParois port{b.feuille, b.services};
+        MémoireSaisieFenêtre mémoire;
+        auto s = ouvre(b, mémoire, port);
+        for (int i = 0; i < SaisieBaie::Nombre; ++i)
+            s->changeSaisie(i, QStringList{"2", "1.40", "2.15", "0", "0", "0", "0.08", "0.08"}[i]);
+        ASSERT_TRUE(valide(*s));
+    }
+    struct Cas {
+        const char* quoi;
+        std::function<void(SaisieFenêtre&)> deA, deB; // A valide après B
+        RéponseMessage réponse;
+        QStringList questions;
+        QStringList textes; // les dimensions gardées ensuite
+        bool allège, écritParA;
+    };
+    const Cas cas[] = {
+        {"A change la hauteur, B la largeur", [](SaisieFenêtre& s) { s.changeSaisie(SaisieBaie::Hauteur, "2.25"); },
+         [](SaisieFenêtre& s) { s.changeSaisie(SaisieBaie::Largeur, "1.20"); }, RéponseMessage::Oui, {},
+         {"2", "1.20", "2.25", "0", "0", "0", "0.08", "0.08"}, false, true},
+        {"A ne change rien, B l'appui et l'allège", [](SaisieFenêtre&) {},
+         [](SaisieFenêtre& s) {
+             s.changeSaisie(SaisieBaie::Appui, "0.10");
+             s.changeSaisie(SaisieBaie::Allège, "0.40");
+             s.Check1_Click(true);
+         },
+         RéponseMessage::Oui, {}, {"2", "1.20", "2.25", "0", "0.40", "0", "0.08", "0.10"}, true, false},
+        {"les deux changent la largeur et l'allège, Non garde celles de B",
+         [](SaisieFenêtre& s) {
+             s.changeSaisie(SaisieBaie::Largeur, "0.90");
+             s.Check1_Click(false);
+         },
+         [](SaisieFenêtre& s) {
+             s.changeSaisie(SaisieBaie::Largeur, "1.00");
+             s.changeSaisie(SaisieBaie::Allège, "0");
+         },
+         RéponseMessage::Non,
+         {"La valeur « Largeur de la baie, hors tout (m) » de la dernière baie saisie a été modifiée aussi par un autre "
+          "programme pendant qu'elle était modifiée ici : son texte vaut « 1.00 » pour l'autre programme et « 0.90 » "
+          "ici.\n\nGarder « 0.90 », ce qui a été tapé ici ? (Non garde « 1.00 ».)"},
+         {"2", "1.00", "2.25", "0", "0", "0", "0.08", "0.10"}, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        BancFeuilleU ba, bb;
+        ba.poseBloc(3, TypeParoi::FenêtrePorte);
+        bb.poseBloc(3, TypeParoi::FenêtrePorte);
+        PortBlocFenêtreParois pa{ba.feuille, ba.services}, pb{bb.feuille, bb.services};
+        MémoireSaisieFenêtre ma, mb;
+        auto a = ouvre(ba, ma, pa);
+        auto b = ouvre(bb, mb, pb);
+        c.deB(*b);
+        ASSERT_TRUE(valide(*b));
+        QByteArray deB;
+        ASSERT_TRUE(LitFichier(chemin, &deB));
+        c.deA(*a);
+        ba.messages.prévoit(c.réponse);
+        ASSERT_TRUE(valide(*a));
+        EXPECT_EQ(ba.messages.textes(), c.questions);
+        QByteArray octets;
+        ASSERT_TRUE(LitFichier(chemin, &octets));
+        EXPECT_EQ(octets != deB, c.écritParA);
+        // Rouverte, la saisie montre ce que le fichier tient.
+        MémoireSaisieFenêtre m;
+        auto relue = ouvre(ba, m, pa);
+        EXPECT_EQ(QStringList(relue->entrées.textes.begin(), relue->entrées.textes.end()), c.textes);
+        EXPECT_EQ(relue->entrées.allègePleine, c.allège);
+    }
+}
+
 TEST(SaisieFenetre, CaracteristiquesEnregistreesAppliquees)
 {
     BancSaisie b;

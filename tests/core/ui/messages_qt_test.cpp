@@ -78,6 +78,8 @@ TEST(MessagesQt, RéponseDuBoutonCliqué)
         {BoutonsMessage::OuiNonDéfautNon, QStringLiteral("Oui"), RéponseMessage::Oui, ouiNon},
         {BoutonsMessage::OuiNonDéfautNon, QStringLiteral("Non"), RéponseMessage::Non, ouiNon},
         {BoutonsMessage::OuiNonDéfautNon, QString(), RéponseMessage::Non, ouiNon},
+        {BoutonsMessage::OuiNonAnnulerDéfautAnnuler, QStringLiteral("Non"), RéponseMessage::Non, ouiNonAnnuler},
+        {BoutonsMessage::OuiNonAnnulerDéfautAnnuler, QString(), RéponseMessage::Annuler, ouiNonAnnuler},
     };
     for (const Cas& c : cas) {
         Vu vu;
@@ -107,6 +109,7 @@ TEST(MessagesQt, EntréeRépondLeBoutonParDéfaut)
         {BoutonsMessage::OuiNon, RéponseMessage::Oui},
         {BoutonsMessage::OuiNonAnnuler, RéponseMessage::Oui},
         {BoutonsMessage::OuiNonDéfautNon, RéponseMessage::Non},
+        {BoutonsMessage::OuiNonAnnulerDéfautAnnuler, RéponseMessage::Annuler},
     };
     for (const auto& c : cas) {
         MessagesQt messages;

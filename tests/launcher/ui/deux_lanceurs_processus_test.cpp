@@ -442,15 +442,15 @@ TEST_F(DeuxLanceursEnProcessus, LaMemeCaseDansLesDeux)
         const char* nom;
         int colonne;
         QString texte1, texte2;
-        std::optional<RéponseMessage> réponse; // sans réponse : Entrée
+        std::optional<RéponseMessage> réponse; // sans réponse : Entrée (« Annuler »)
         const char* nomTexte;
     } cas[] = {
         {"la mission, Entrée", 3, QStringLiteral("Avant-projet détaillé et suivi de chantier"),
          QStringLiteral("Dossier de consultation des entreprises, lots 1 à 4"), std::nullopt, "sa mission"},
         {"la mission, Non", 3, QStringLiteral("Avant-projet détaillé et suivi de chantier"),
          QStringLiteral("Dossier de consultation des entreprises, lots 1 à 4"), RéponseMessage::Non, "sa mission"},
-        {"le client, Entrée", 1, QStringLiteral("Mairie de Villeneuve-lès-Avignon, services techniques"),
-         QStringLiteral("Commune de Villeneuve-lès-Avignon – M. le Maire"), std::nullopt, "son client"},
+        {"le client, Oui", 1, QStringLiteral("Mairie de Villeneuve-lès-Avignon, services techniques"),
+         QStringLiteral("Commune de Villeneuve-lès-Avignon – M. le Maire"), RéponseMessage::Oui, "son client"},
         {"la référence, Non", 0, QStringLiteral("E26-027-A"), QStringLiteral("E26-027-B"), RéponseMessage::Non,
          "sa référence"},
     };
@@ -463,8 +463,13 @@ TEST_F(DeuxLanceursEnProcessus, LaMemeCaseDansLesDeux)
         }
         const QStringList e027 = départ[50 - 27];
         ASSERT_EQ(e027[0], QStringLiteral("E26-027"));
+        // Ce que le fichier tient ensuite : le texte d'ici pour Oui, celui de l'autre lanceur
+        // pour Non et pour Entrée (« Annuler » n'écrit rien) ; le lanceur 1 garde dans sa grille
+        // le texte tapé ici, sauf pour Non.
         QStringList attendue = e027;
-        attendue[c.colonne] = c.réponse == RéponseMessage::Non ? c.texte2 : c.texte1;
+        attendue[c.colonne] = c.réponse == RéponseMessage::Oui ? c.texte1 : c.texte2;
+        QStringList dansLaGrille = e027;
+        dansLaGrille[c.colonne] = c.réponse == RéponseMessage::Non ? c.texte2 : c.texte1;
 
         MessagesScriptés messages;
         auto un = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
@@ -514,19 +519,41 @@ TEST_F(DeuxLanceursEnProcessus, LaMemeCaseDansLesDeux)
         const MessageMontré& m = messages.montrés()[0];
         EXPECT_EQ(m.texte, QStringLiteral("L'étude « %1 – %2 – %3 » a été modifiée aussi par un autre programme pendant "
                                           "qu'elle était modifiée ici : %4 vaut « %5 » pour l'autre programme et « %6 » "
-                                          "ici.\n\nGarder « %6 », ce qui a été tapé ici ? (Non garde « %5 ».)")
+                                          "ici.\n\nGarder « %6 », ce qui a été tapé ici ? (Non garde « %5 » ; Annuler "
+                                          "n'écrit rien, et ce qui a été tapé ici reste à valider.)")
                                .arg(e027[0], e027[1], e027[2], QString::fromUtf8(c.nomTexte), c.texte2, c.texte1));
-        EXPECT_EQ(m.boutons, BoutonsMessage::OuiNon);
+        EXPECT_EQ(m.boutons, BoutonsMessage::OuiNonAnnulerDéfautAnnuler);
         EXPECT_EQ(m.titre, QStringLiteral("Vestrane"));
 
-        // 50 études, l'une avec le texte choisi, dans le fichier et dans le lanceur 1.
+        // 50 études, l'une avec le texte choisi, dans le fichier ; le lanceur 1 garde ce qui a
+        // été tapé tant que rien n'est choisi.
         const QList<QStringList> fichierAprès = ÉtudesDuFichier(fichier());
         EXPECT_EQ(fichierAprès.size(), 50);
         EXPECT_TRUE(fichierAprès.contains(attendue));
         EXPECT_EQ(un->registre().études().size(), 50);
-        EXPECT_TRUE(un->registre().études().contains(attendue));
+        EXPECT_TRUE(un->registre().études().contains(dansLaGrille));
         // Le lanceur 2 relit : les 50 études, sans un mot.
         finisLanceurOuvert(*deux);
+        if (!c.réponse) {
+            // Entrée a gardé les deux textes : la fermeture redemande, puis dit que le registre
+            // n'est pas enregistré ; Non garde le lanceur ouvert, le fichier intact.
+            messages.prévoit(RéponseMessage::Annuler);
+            messages.prévoit(RéponseMessage::Non);
+            EXPECT_FALSE(un->close());
+            ASSERT_EQ(messages.montrés().size(), 3) << messages.textes().join(u'\n').toStdString();
+            EXPECT_TRUE(messages.montrés()[2].texte.startsWith(
+                QStringLiteral("Le registre des études n'a pas pu être enregistré.\nUn texte a été changé ici et par "
+                               "un autre lanceur, et la question qui demandait lequel garder a été annulée.")))
+                << messages.montrés()[2].texte.toStdString();
+            EXPECT_EQ(ÉtudesDuFichier(fichier()), fichierAprès);
+            // Oui à la question suivante : le texte d'ici est écrit.
+            messages.vide();
+            messages.prévoit(RéponseMessage::Oui);
+            EXPECT_TRUE(un->close());
+            EXPECT_TRUE(ÉtudesDuFichier(fichier()).contains(dansLaGrille));
+            EXPECT_EQ(ÉtudesDuFichier(fichier()).size(), 50);
+            continue;
+        }
         EXPECT_TRUE(un->close());
         EXPECT_EQ(ÉtudesDuFichier(fichier()), fichierAprès);
         EXPECT_EQ(messages.montrés().size(), 1);

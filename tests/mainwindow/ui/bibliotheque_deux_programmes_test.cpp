@@ -11,8 +11,9 @@
 // - Y change ensuite la laine du même mur pendant que la feuille de X est fermée : rouverte,
 //   elle montre la laine de Y, non celle qu'elle avait gardée en mémoire.
 // - Les deux changent les briques du même mur, autrement : « OK » dans X pose la question
-//   qui nomme le mur ; « Annuler » n'écrit rien et garde la feuille ouverte, « Non » garde la
-//   version de Y, « Oui » celle de X ; le béton de Y reste.
+//   commune des fichiers partagés, qui nomme le mur, la couche et les deux épaisseurs ;
+//   « Non » garde la version de Y, « Oui » (par défaut) celle de X ; le béton de Y reste, et
+//   la feuille de X montre ce que le fichier tient.
 
 #include "feuille_u_essai.h"
 #include "parois_livrees_essai.h"
@@ -153,48 +154,53 @@ TEST(BibliothequeDeuxProgrammes, LOKEcritCeQueLaFeuilleAChangeSurCeQueLeFichierT
     EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
     // 3. Les briques du même mur changées des deux côtés : la question, puis chaque réponse.
-    const QString question = QuestionParoisChangéesAilleurs({MurBriques});
-    EXPECT_TRUE(question.contains(QStringLiteral("« %1 »").arg(MurBriques)));
+    const QString coucheBriques =
+        Cellule(BibliothèqueEnregistrée(f).grille, MurBriques, CoucheBriques, ColonneU::Composant);
+    ASSERT_FALSE(coucheBriques.isEmpty());
     struct Cas {
         const char* quoi;
         RéponseMessage réponse;
         QString deY, deX;   // les briques tapées dans Y, puis dans X
+        QString écriteParY; // les briques que Y a enregistrées
         QString gardées;    // les briques que le fichier tient après
-        bool ouverte;       // la feuille reste ouverte
     };
     const Cas cas[] = {
-        {"Annuler", RéponseMessage::Annuler, "0.30", "0.28", "0.3000", true},
-        {"Non : celle de l'autre programme", RéponseMessage::Non, "0.32", "0.29", "0.3200", false},
-        {"Oui : celle de cette fenêtre", RéponseMessage::Oui, "0.33", "0.27", "0.2700", false},
+        {"Non : celle de l'autre programme", RéponseMessage::Non, "0.32", "0.29", "0.3200", "0.3200"},
+        {"Oui : celle de cette fenêtre", RéponseMessage::Oui, "0.33", "0.27", "0.3300", "0.2700"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         f.messages.vide();
         f.messages.prévoit(c.réponse);
         bool ouverte = false;
-        QString montrée;
+        QString montrée, ici;
         dialogues.bibliothèquesMenées = 0;
         dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
             const int r = LigneDuBloc(*u.feuille()->grille(), MurBriques);
             ASSERT_GT(r, 0);
             ParoisLivrées::TapeDansLaFeuille(u, r + CoucheBriques, ColonneU::Épaisseur, c.deX);
+            ici = Cellule(*u.feuille()->grille(), MurBriques, CoucheBriques, ColonneU::Épaisseur);
             ASSERT_TRUE(LAutreProgrammeChange(f.dossier, MurBriques, CoucheBriques, c.deY));
             QTest::mouseClick(u.boutonOK(), Qt::LeftButton);
             QApplication::processEvents();
             ouverte = u.isVisible();
             montrée = Cellule(*u.feuille()->grille(), MurBriques, CoucheBriques, ColonneU::Épaisseur);
             if (ouverte) {
-                // Annulé : rien n'est écrit ; la feuille est quittée sans garder le changement.
-                f.messages.prévoit(RéponseMessage::Non);
-                u.close();
+                ADD_FAILURE() << "la feuille reste ouverte après « OK »";
+                u.hide();
             }
         };
         OuvreLaBibliothèque(f, dialogues);
-        EXPECT_EQ(f.messages.textes().value(0), question);
-        EXPECT_EQ(ouverte, c.ouverte);
-        if (!c.ouverte) {
-            EXPECT_EQ(montrée, c.gardées);
-        }
+        ASSERT_EQ(f.messages.montrés().size(), 1) << f.messages.textes().join(u'\n').toStdString();
+        EXPECT_EQ(f.messages.montrés()[0].texte,
+                  QStringLiteral("La paroi « %1 » a été modifiée aussi par un autre programme pendant qu'elle était "
+                                 "modifiée ici : la colonne « d » de la ligne « %2 » vaut « %3 » pour l'autre "
+                                 "programme et « %4 » ici.\n\nGarder « %4 », ce qui a été tapé ici ? (Non garde "
+                                 "« %3 ».)")
+                      .arg(MurBriques, coucheBriques, c.écriteParY, ici));
+        EXPECT_EQ(f.messages.montrés()[0].boutons, BoutonsMessage::OuiNon);
+        EXPECT_EQ(f.messages.montrés()[0].titre, u"Vestrane.");
+        EXPECT_EQ(montrée, c.gardées);
         EXPECT_EQ(ÉpaisseurEnregistrée(f, MurBriques, CoucheBriques), c.gardées);
         EXPECT_EQ(ÉpaisseurEnregistrée(f, MurBlocsPleins, MurBlocs::Bloc), QStringLiteral("0.1800"));
         EXPECT_EQ(ÉpaisseurEnregistrée(f, MurBlocsPleins, MurBlocs::Laine), QStringLiteral("0.1200"));

@@ -4,10 +4,11 @@
 // - La fenêtre des types de plancher (« + » du dialogue de la pièce) : Échap et la case de
 //   fermeture font la même chose ; sans changement, elle se ferme sans question ; avec des
 //   changements (un plancher coché, une épaisseur tapée, validée ou non, un plancher
-//   enregistré en passant à un autre), elle demande « Des changements ont été faits dans
-//   cette fenêtre. Les garder ? » : Oui garde comme « Valider les planchers sélectionnés »,
-//   Non laisse les planchers et « Planchers.ini » comme à l'ouverture, Annuler la laisse
-//   ouverte, rien de perdu.
+//   enregistré en passant à un autre, la conductivité de l'ardoise tapée dans l'onglet
+//   « Composants »), elle demande « Des changements ont été faits dans cette fenêtre. Les
+//   garder ? » : Oui garde comme « Valider les planchers sélectionnés » (le recueil des
+//   matériaux enregistré aussi), Non laisse les planchers, « Planchers.ini » et le recueil
+//   comme à l'ouverture, Annuler la laisse ouverte, rien de perdu.
 // - Son tableau des émissions nomme le tube de l'étude : celui qu'une boucle tracée prendrait,
 //   puis celui des boucles, tel que leur dialogue l'a choisi ; aucun quand le catalogue ne
 //   l'a pas.
@@ -35,6 +36,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -185,13 +188,15 @@ TEST(FenêtresPlancherChauffant, TypesDePlancherÉchapEtCaseDemandentAvantDeGard
     const QByteArray iniAvant = f.dossier.lit(QStringLiteral("Planchers.ini"));
     ASSERT_EQ(PlanchersChoisis(f.dossier), QStringList{Carrelage});
 
-    enum class Changement { Aucun, Coché, ÉpaisseurTapée, ÉpaisseurEnregistrée };
+    const QByteArray recueilLivré = f.dossier.lit(QStringLiteral("Planchers-Composants.txt"));
+    enum class Changement { Aucun, Coché, ÉpaisseurTapée, ÉpaisseurEnregistrée, ConductivitéDuRecueil };
     const struct {
         const char* nom;
         Changement changement;
         std::optional<RéponseMessage> réponse; // rien : aucune question
         QStringList choisis;                   // « Planchers.ini » après la fermeture
         bool carrelageChangé;                  // le fichier du carrelage garde la nouvelle épaisseur
+        bool recueilChangé = false;            // le recueil garde l'ardoise à 2.1
     } cas[] = {
         {"rien de changé", Changement::Aucun, std::nullopt, {Carrelage}, false},
         {"un plancher coché, Non", Changement::Coché, RéponseMessage::Non, {Carrelage}, false},
@@ -202,6 +207,10 @@ TEST(FenêtresPlancherChauffant, TypesDePlancherÉchapEtCaseDemandentAvantDeGard
         {"une épaisseur tapée sans Entrée, Oui", Changement::ÉpaisseurTapée, RéponseMessage::Oui, {Carrelage}, true},
         {"une épaisseur validée, le plancher enregistré en passant à un autre, Non", Changement::ÉpaisseurEnregistrée,
          RéponseMessage::Non, {Carrelage}, false},
+        {"l'ardoise du recueil à 2.1, Non", Changement::ConductivitéDuRecueil, RéponseMessage::Non, {Carrelage}, false,
+         false},
+        {"l'ardoise du recueil à 2.1, Oui", Changement::ConductivitéDuRecueil, RéponseMessage::Oui, {Carrelage}, false,
+         true},
     };
     for (Geste geste : {Geste::Échap, Geste::Case}) {
         for (const auto& c : cas) {
@@ -210,6 +219,7 @@ TEST(FenêtresPlancherChauffant, TypesDePlancherÉchapEtCaseDemandentAvantDeGard
             // fichier livré.
             ASSERT_TRUE(EnregistreFichier(carrelage, carrelageLivré));
             f.dossier.écritOctets(QStringLiteral("Planchers.ini"), iniAvant);
+            f.dossier.écritOctets(QStringLiteral("Planchers-Composants.txt"), recueilLivré);
             f.messages.vide();
             bool ouverteAprès = false, ferméeÀLaFin = false;
             DansLesTypesDePlancher(f, dialogues, [&](Frm_CalculsPlancher& w) {
@@ -231,6 +241,29 @@ TEST(FenêtresPlancherChauffant, TypesDePlancherÉchapEtCaseDemandentAvantDeGard
                     // Le carrelage est enregistré avec sa nouvelle épaisseur.
                     EXPECT_NE(Octets(carrelage), carrelageLivré);
                     break;
+                case Changement::ConductivitéDuRecueil: {
+                    // L'onglet « Composants » : la conductivité de l'ardoise tapée, Entrée ;
+                    // l'aide dit quand le recueil s'enregistre.
+                    QTabBar* onglets = w.onglets()->tabBar();
+                    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+                    const Grille& recueil = w.calculs().recueil;
+                    int ardoise = -1;
+                    for (int l = recueil.lignesFixes(); l < recueil.lignes(); ++l)
+                        if (recueil.texte(l, 0) == u"Ardoise")
+                            ardoise = l;
+                    ASSERT_GT(ardoise, 0);
+                    VueGrille* v = w.vue(GrillePlancher::Recueil);
+                    v->montreCellule(ardoise, 1);
+                    v->rafraîchit();
+                    QTest::mouseClick(v, Qt::LeftButton, {}, v->rectangleCellule(ardoise, 1).center());
+                    ASSERT_TRUE(w.éditeur()->isVisible());
+                    Tape(w.éditeur(), QStringLiteral("2.1"));
+                    QTest::keyClick(w.éditeur(), Qt::Key_Return);
+                    EXPECT_EQ(recueil.texte(ardoise, 1), u"2.1");
+                    EXPECT_TRUE(w.aide()->toPlainText().contains(
+                        QStringLiteral("Le recueil est enregistré quand la fenêtre est validée")));
+                    break;
+                }
                 }
                 if (c.réponse)
                     f.messages.prévoit(*c.réponse);
@@ -261,9 +294,13 @@ TEST(FenêtresPlancherChauffant, TypesDePlancherÉchapEtCaseDemandentAvantDeGard
             if (c.carrelageChangé) {
                 EXPECT_TRUE(fichier.contains("0.070"));
             }
+            const QByteArray recueil = f.dossier.lit(QStringLiteral("Planchers-Composants.txt"));
+            EXPECT_EQ(recueil != recueilLivré, c.recueilChangé);
+            EXPECT_EQ(recueil.contains("\"Ardoise\t2.1\t"), c.recueilChangé);
         }
     }
     ASSERT_TRUE(EnregistreFichier(carrelage, carrelageLivré));
+    f.dossier.écritOctets(QStringLiteral("Planchers-Composants.txt"), recueilLivré);
 }
 
 TEST(FenêtresPlancherChauffant, LeTableauDesÉmissionsNommeLeTubeDeLÉtude)

@@ -138,6 +138,21 @@ inline FeuilleU BibliothèqueEnregistrée(FenêtreCanevasEssai& f)
     return feuille;
 }
 
+// Les fenêtres qui suivent un calcul du mur : la résistance superficielle validée, la coupe du
+// mur (fenêtre de condensation) refermée. Vrai quand `w` en est une.
+inline bool MèneLesFenêtresDuCalcul(QWidget& w)
+{
+    if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
+        QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
+        return true;
+    }
+    if (auto* coupe = qobject_cast<Frm_Condensation*>(&w)) {
+        coupe->close();
+        return true;
+    }
+    return false;
+}
+
 // Dans la feuille ouverte par son bouton, le `geste` qui ouvre une fenêtre ; la fenêtre de
 // genre `Fenêtre` qui s'ouvre alors est menée par `examine`, qui la ferme, puis la feuille
 // est validée par « OK ». Les fenêtres qui suivent un calcul du mur sont menées : la résistance
@@ -159,15 +174,7 @@ bool MèneDepuisLaFeuille(FenêtreCanevasEssai& f, MèneDialogues& dialogues,
             examine(*fenêtre);
             return true;
         }
-        if (auto* rs = qobject_cast<Frm_ResistanceSuperficielle*>(&w)) {
-            QTest::mouseClick(rs->boutonValider(), Qt::LeftButton);
-            return true;
-        }
-        if (auto* coupe = qobject_cast<Frm_Condensation*>(&w)) {
-            coupe->close();
-            return true;
-        }
-        return false;
+        return MèneLesFenêtresDuCalcul(w);
     };
     OuvreLaBibliothèque(f, dialogues);
     dialogues.bibliothèque = {};

@@ -37,8 +37,9 @@ TEST(FenêtreParamétrage, LeParamétrageSurvitÀLaFenêtre)
     DossierEssai dossier;
     Programme p;
     Paramétrage& réglages = p.étude.paramétrage;
-    // Une valeur par défaut venue d'un dessin ouvert.
+    // Une valeur par défaut venue d'un dessin ouvert : la sienne.
     réglages.FeuilleValeursParDéfaut.fixeTexte(1, 1, QStringLiteral("22"));
+    réglages.valeurDuDessin[1] = true;
 
     {
         Frm_Parametrage fenêtre(p.logique);

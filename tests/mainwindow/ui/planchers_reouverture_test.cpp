@@ -7,7 +7,7 @@
 // rez-de-chaussée rouvert se calcule comme il a été enregistré : ses planchers sont choisis
 // de nouveau (la ligne « Sol », les coches de la fenêtre des types de plancher, la liste du
 // dialogue des pièces), le calcul des boucles les trouve, et son fichier de dessin ne
-// change pas. Les deux planchers retirés de la bibliothèque, la réouverture les nomme dans
+// change pas. Les deux planchers supprimés de la bibliothèque, la réouverture les nomme dans
 // un seul message.
 
 #include "fenetre_canevas_essai.h"
@@ -252,23 +252,34 @@ TEST(PlanchersALaReouverture, LEtudeRouverteSeCalculeCommeEnregistree)
     EXPECT_EQ(onglets, (QStringList{"n° 1 (« Boucle 1 ») : Séjour", "n° 2 (« Boucle 2 ») : Chambre", "Récapitulation"}));
     EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
-    // Les deux planchers du rez-de-chaussée retirés de la bibliothèque, puis l'étage rouvert
-    // et son plancher seul choisi de nouveau dans la fenêtre des types de plancher : le
-    // rez-de-chaussée rouvert les nomme, avec leurs pièces, dans un seul message ; son
-    // fichier ne change toujours pas.
-    ASSERT_TRUE(QFile::remove(f.dossier.chemin(FichierParquet)));
-    ASSERT_TRUE(QFile::remove(f.dossier.chemin(FichierCarrelage)));
+    // L'étage rouvert, les deux planchers du rez-de-chaussée supprimés de la bibliothèque
+    // dans sa fenêtre des types de plancher (« Supprimer le plancher. », Oui), son plancher
+    // seul choisi de nouveau : le rez-de-chaussée rouvert les nomme, avec leurs pièces, dans
+    // un seul message ; son fichier ne change toujours pas.
     ASSERT_NO_FATAL_FAILURE(Charge(f, Étage));
     // L'étage n'a pas de boucle : il s'ouvre sous « Radiateur », comme au démarrage ; le
     // « + » du dialogue d'une pièce s'offre une fois « Plancher chauffant » coché.
     EXPECT_FALSE(plancherChauffant->isChecked());
     QTest::mouseClick(plancherChauffant, Qt::LeftButton);
     ASSERT_TRUE(plancherChauffant->isChecked());
-    dialogues.planchers = [](Frm_CalculsPlancher& w) { CochePlanchers(w, {{SousSol, true}}); };
+    dialogues.planchers = [&f](Frm_CalculsPlancher& w) {
+        for (const QString& nom : {Parquet, Carrelage}) {
+            const QList<QTreeWidgetItem*> trouvés = w.arbre()->findItems(nom, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(trouvés.size(), 1) << nom.toStdString();
+            w.arbre()->scrollToItem(trouvés.first());
+            const QRect r = w.arbre()->visualItemRect(trouvés.first());
+            QTest::mouseClick(w.arbre()->viewport(), Qt::LeftButton, {}, r.center() + QPoint(r.width() / 4, 0));
+            f.messages.prévoit(RéponseMessage::Oui);
+            QTest::mouseClick(w.boutonSupprimer(), Qt::LeftButton);
+        }
+        CochePlanchers(w, {{SousSol, true}});
+    };
     dialogues.pièces << [](Frm_PiecesIdentification& p) { QTest::mouseClick(p.boutonTypesPlancher(), Qt::LeftButton); };
     f.touche(Qt::Key_Escape);
     ASSERT_NO_FATAL_FAILURE(f.propriétésDe(250, 200));
     ASSERT_EQ(PlanchersChoisis(f.dossier), QStringList{SousSol});
+    EXPECT_FALSE(QFileInfo::exists(f.dossier.chemin(FichierParquet)));
+    EXPECT_FALSE(QFileInfo::exists(f.dossier.chemin(FichierCarrelage)));
     f.messages.vide();
     // L'étage n'est pas enregistré de nouveau.
     if (f.fenêtre.logique().dessinModifié())

@@ -1,0 +1,36 @@
+#pragma once
+// La bibliothèque générale des parois en fichier partagé (core/fichier_partage.h) : deux
+// programmes ouverts sur le même dossier programme la gardent chacun dans sa feuille, et
+// l'« OK » de chacun n'y porte que ce que sa feuille a changé, sur ce que le fichier tient
+// maintenant. Ce fichier ne dit que ce qui est propre à la feuille : comment elle se découpe en
+// enregistrements, et comment des enregistrements elle se refait.
+//
+// Un enregistrement est une paroi (un bloc de la feuille, de sa ligne de type à sa dernière
+// ligne non vide), repérée par sa nature (colonne 13 de sa ligne de type) et sa désignation ;
+// deux parois de même nature et de même nom se distinguent par leur rang. Son champ unique
+// tient les textes de ses lignes : une paroi s'accorde entière, car ses résistances, son U et
+// son facteur solaire se calculent de toutes ses lignes ensemble ; deux programmes qui changent
+// la même paroi autrement, fût-ce à des lignes différentes, font poser la question, qui nomme
+// la paroi et la première valeur tapée qui diffère. Seuls les textes comptent : la marque des
+// parois choisies, que chaque programme pose d'après son propre dessin, ne change pas une
+// paroi. Les lignes de titre ne sont pas un enregistrement : la feuille garde les siennes.
+
+#include "core/fusion_partagee.h"
+#include "core/grille.h"
+
+class Messages;
+
+// Les parois de la feuille, dans son ordre.
+EnregistrementsPartagés ParoisDeLaBibliothèque(const Grille& grille);
+
+// La feuille des parois `parois` : la tête, la mise en page et les colonnes de `mienne`, puis
+// chaque paroi, ses lignes prises (textes, formats, hauteurs) de la feuille qui la tient telle
+// quelle, `mienne` d'abord, sinon `fichier`, et suivie de deux lignes vides.
+Grille BibliothèqueDesParois(const EnregistrementsPartagés& parois, const Grille& mienne, const Grille& fichier);
+
+// La question d'un conflit sur une paroi (titre « Vestrane. »), posée par `messages` : la
+// question commune (core/question_fusion.h), qui nomme la paroi et, pour une paroi changée
+// des deux côtés, la première valeur tapée qui diffère, avec ses deux textes. Oui garde la
+// paroi de cette feuille.
+QString TexteConflitParoi(const ConflitPartagé& conflit);
+RéponseConflit QuestionConflitParois(Messages& messages);
