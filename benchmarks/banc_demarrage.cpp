@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -126,5 +127,29 @@ void BM_DémarrageAvecPlan(benchmark::State& state)
 // Argument : nombre de bandes du redessin (0 : selon les cœurs de la machine, comme le
 // programme).
 BENCHMARK(BM_DémarrageAvecPlan)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Ce que chaque démarrage des deux programmes paie avant leur fenêtre : le dossier
+// programme complété à partir des données livrées de la construction (les fiches météo
+// comprises, des milliers de fichiers), sur un dossier qu'un démarrage précédent a déjà
+// rempli.
+void BM_DossierProgrammeDéjàRempli(benchmark::State& state)
+{
+    const QString livré = QStringLiteral(OMBRELIS_DONNEES_CONSTRUITES);
+    if (!QFileInfo(livré + QStringLiteral("/Météo")).isDir()) {
+        state.SkipWithError("données livrées de la construction absentes (construire « ombrelis »)");
+        return;
+    }
+    QTemporaryDir dossier;
+    QString erreur;
+    if (!DossierProgramme::copieManquants(livré, dossier.path(), &erreur)) {
+        state.SkipWithError(erreur.toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const bool complet = DossierProgramme::copieManquants(livré, dossier.path(), &erreur);
+        benchmark::DoNotOptimize(complet);
+    }
+}
+BENCHMARK(BM_DossierProgrammeDéjàRempli)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -107,6 +107,20 @@ double AirePolygone(const QList<QPointF>& sommets)
     return std::fabs(AireSignée(sommets));
 }
 
+bool PointDansLePolygone(QPointF m, const QList<QPointF>& sommets)
+{
+    bool dedans = false;
+    const qsizetype n = sommets.size();
+    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF& a = sommets[i];
+        const QPointF& b = sommets[j];
+        if ((a.y() > m.y()) != (b.y() > m.y())
+            && m.x() < (b.x() - a.x()) * (m.y() - a.y()) / (b.y() - a.y()) + a.x())
+            dedans = !dedans;
+    }
+    return dedans;
+}
+
 QRectF BoîteDuPolygone(const QList<QPointF>& sommets)
 {
     if (sommets.isEmpty())

@@ -22,5 +22,9 @@ double AirePolygone(const QList<QPointF>& sommets);
 // carré) ; 0 quand ils ne font que se toucher, ou quand l'un a moins de trois sommets.
 double AireCommune(const QList<QPointF>& a, const QList<QPointF>& b);
 
+// Le point `m` est-il dans le polygone `sommets` (règle pair-impair) ? Un point sur un côté
+// tombe d'un côté ou de l'autre.
+bool PointDansLePolygone(QPointF m, const QList<QPointF>& sommets);
+
 // La boîte des sommets (vide pour aucun sommet).
 QRectF BoîteDuPolygone(const QList<QPointF>& sommets);

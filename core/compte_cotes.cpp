@@ -1,5 +1,7 @@
 #include "core/compte_cotes.h"
 
+#include "core/aire_commune.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -54,21 +56,6 @@ QList<Intervalle> Découverts(QList<Intervalle> couverts, double longueur)
     if (longueur - jusquÀ >= TolerancesParois::PartieNégligeable)
         r.append({jusquÀ, longueur});
     return r;
-}
-
-// Le point m est-il dans le polygone (règle pair-impair) ?
-bool DansLePolygone(QPointF m, const QList<QPointF>& s)
-{
-    bool dedans = false;
-    const qsizetype n = s.size();
-    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
-        const QPointF& a = s[i];
-        const QPointF& b = s[j];
-        if ((a.y() > m.y()) != (b.y() > m.y())
-            && m.x() < (b.x() - a.x()) * (m.y() - a.y()) / (b.y() - a.y()) + a.x())
-            dedans = !dedans;
-    }
-    return dedans;
 }
 
 double DistanceAuContour(QPointF m, const QList<QPointF>& s)
@@ -218,7 +205,7 @@ std::pair<double, bool> DansLaPièce(QPointF p, QPointF q, const QList<QPointF>&
         if ((t1 - t0) * lm < TolerancesParois::PartieNégligeable)
             continue;
         const QPointF m = p + (q - p) * ((t0 + t1) / 2);
-        if (!DansLePolygone(m, s) || DistanceAuContour(m, s) <= Bande)
+        if (!PointDansLePolygone(m, s) || DistanceAuContour(m, s) <= Bande)
             continue;
         dedans += (t1 - t0) * lm;
         if (DistanceAuContour(p + (q - p) * t0, s) <= Bande && DistanceAuContour(p + (q - p) * t1, s) <= Bande)

@@ -1,9 +1,10 @@
 #include "core/dossier_programme.h"
 
+#include "core/fichiers.h"
+#include "core/messages.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,63 +36,28 @@ QString donnéesLivrées()
     return {};
 }
 
-bool copieManquants(const QString& source, const QString& cible, QString* erreur)
-{
-    const QDir dossierSource(source);
-    QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    QString dernierDossier;
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QString relatif = dossierSource.relativeFilePath(fichier);
-        const QString destination = cible + u'/' + relatif;
-        if (QFileInfo::exists(destination))
-            continue;
-        // Copie par lecture et écriture : le dossier livré compte des milliers de petits
-        // fichiers (données météo), que `QFile::copy` copierait trente fois plus
-        // lentement. Une copie interrompue est retirée.
-        const QString dossier = QFileInfo(destination).absolutePath();
-        bool copié = dossier == dernierDossier || QDir().mkpath(dossier);
-        if (copié) {
-            dernierDossier = dossier;
-            QFile lu(fichier);
-            QFile écrit(destination);
-            copié = lu.open(QIODevice::ReadOnly) && écrit.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-            if (copié) {
-                const QByteArray octets = lu.readAll();
-                copié = écrit.write(octets) == octets.size() && écrit.flush();
-                if (!copié)
-                    écrit.remove();
-            }
-        }
-        if (!copié) {
-            if (erreur)
-                *erreur = QStringLiteral("Impossible de copier « %1 » dans le dossier programme « %2 ».")
-                              .arg(relatif, cible);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool prépare(QString* erreur)
 {
     const QString dossier = racine();
-    const bool neuf = !QFileInfo(dossier).isDir()
-        || QDir(dossier).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (!QDir().mkpath(dossier)) {
+    QString cause;
+    if (!CréeDossier(dossier, &cause)) {
         if (erreur)
-            *erreur = QStringLiteral("Impossible de créer le dossier programme « %1 ».").arg(dossier);
+            *erreur = QStringLiteral("Impossible de créer le dossier programme « %1 » (%2).").arg(dossier, cause);
         return false;
     }
-    // Un dossier donné par $OMBRELIS_DOSSIER n'est rempli que s'il est neuf ; le dossier
-    // de l'utilisateur reçoit à chaque démarrage les fichiers livrés qui lui manquent.
-    if (!qEnvironmentVariable("OMBRELIS_DOSSIER").isEmpty() && !neuf)
-        return true;
+    // Chaque démarrage complète le dossier de ce qui lui manque encore des données livrées
+    // (un premier démarrage sur un disque plein n'en a copié qu'une partie).
     const QString livré = donnéesLivrées();
     if (livré.isEmpty())
         return true;
     return copieManquants(livré, dossier, erreur);
+}
+
+void prépareAuDémarrage(Messages& messages, const QString& titre)
+{
+    QString erreur;
+    if (!prépare(&erreur))
+        messages.information(erreur, IcôneMessage::Critique, titre);
 }
 
 QString chemin(const QString& relatif)

@@ -2,12 +2,15 @@
 // Le dossier programme : le dossier où la suite garde ses bibliothèques, ses réglages
 // et ses données. C'est $OMBRELIS_DOSSIER quand elle est définie, sinon le dossier de
 // données de l'utilisateur (~/.local/share/Ombrelis), rempli au premier démarrage par
-// une copie du dossier de données livré. Les deux programmes de la suite le partagent.
+// une copie du dossier de données livré, et complété à chaque démarrage de ce qui lui en
+// manque encore. Les deux programmes de la suite le partagent.
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class Messages;
 
 namespace DossierProgramme {
 
@@ -19,11 +22,33 @@ QString racine();
 // introuvable.
 QString donnéesLivrées();
 
-// Crée le dossier programme au besoin et y copie chaque fichier livré qui manque
-// (aucun fichier existant n'est remplacé). Faux avec un message en cas d'échec.
+// Crée le dossier programme au besoin et le complète à partir des données livrées
+// (`copieManquants`), à chaque démarrage. Faux avec un message qui dit la cause en cas
+// d'échec.
 bool prépare(QString* erreur = nullptr);
 
-// Copie récursive des fichiers de `source` absents de `cible`.
+// Le démarrage d'un programme de la suite : `prépare`, et son échec dit par `messages`
+// sous le titre `titre`. Le programme continue, sur le dossier tel qu'il est.
+void prépareAuDémarrage(Messages& messages, const QString& titre);
+
+// Le registre, à la racine du dossier programme, des fichiers livrés que le dossier a
+// reçus entiers (ou qu'il avait déjà) : un chemin relatif par ligne.
+extern const QString RegistreFichiersReçus;
+
+// Complète `cible` à partir du dossier livré `source` : chaque fichier livré que `cible`
+// n'a pas encore reçu y est copié entier, au travers d'un fichier temporaire renommé, si
+// bien qu'aucun fichier vide ou coupé n'y reste, même sur un disque plein ou quand le
+// programme est tué. Le registre `RegistreFichiersReçus` de `cible` retient les fichiers
+// reçus : un fichier reçu que la personne a changé ou retiré n'est plus touché. Un fichier
+// déjà là sans être au registre (dossier rempli par une version précédente, qui n'en
+// tenait pas) est gardé tel quel, sauf s'il n'est que le fichier livré coupé par une
+// copie interrompue (vide, ou son début arrêté au milieu d'une ligne) : il est copié de
+// nouveau. Les fichiers de la racine
+// passent avant ceux des dossiers ; sur un disque plein ou en lecture seule, la copie
+// s'arrête au premier échec (les suivants échoueraient aussi) ; une autre cause n'arrête
+// que la copie de son fichier. Ce qui n'a pas été copié l'est au prochain appel. Faux
+// avec un message qui nomme le premier fichier non copié, la cause et le nombre de
+// fichiers qui manquent encore.
 bool copieManquants(const QString& source, const QString& cible, QString* erreur = nullptr);
 
 // Chemin d'un fichier du dossier programme à partir d'un nom fixé par le programme,

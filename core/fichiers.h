@@ -23,7 +23,25 @@ bool LitFichier(const QString& chemin, QByteArray* octets, QString* erreur = nul
 bool LitFichierTexte(const QString& chemin, QString* texte, QString* erreur = nullptr);
 
 // La raison d'un échec sur `fichier`, en français, pour les messages (jamais le texte
-// anglais de Qt) : d'après son code d'erreur et, pour une ouverture, l'état du chemin
-// sur le disque (un dossier, un fichier absent, un droit qui manque). `écriture` : le
-// fichier était ouvert pour être écrit.
+// anglais de Qt) : d'après son code d'erreur et l'état du chemin sur le disque (un
+// dossier, un fichier absent, un fichier en lecture seule ou d'un autre utilisateur, un
+// dossier où l'on ne peut pas écrire). `écriture` : le fichier était ouvert pour être
+// écrit.
 QString RaisonÉchecFichier(const QFileDevice& fichier, bool écriture);
+
+// La cause d'un numéro d'erreur du système (errno), en français ; vide quand il n'est pas
+// connu.
+QString CauseSystème(int numéro);
+
+// Crée le dossier `chemin` et ceux qui lui manquent au-dessus. Faux quand il ne peut pas
+// l'être, avec la cause en français dans `cause` (un fichier à la place d'un dossier, un
+// dossier où l'on ne peut pas écrire, un disque plein ou en lecture seule…).
+bool CréeDossier(const QString& chemin, QString* cause = nullptr);
+
+// Copie le fichier `source` en `cible` (dont le dossier existe), entier ou pas du tout :
+// écrite dans un fichier temporaire « <cible>.XXXXXX » puis renommée. Une `cible` qui
+// existe n'est remplacée que si `remplace` ; sinon la copie échoue (elle ne remplace rien
+// même quand un autre programme crée la cible pendant la copie). Faux avec la cause en
+// français dans `cause` ; rien n'est laissé. Sans synchronisation du disque (fsync) : pour
+// les copies nombreuses.
+bool CopieFichierEntier(const QString& source, const QString& cible, bool remplace, QString* cause = nullptr);

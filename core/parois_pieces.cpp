@@ -589,11 +589,21 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
     // l'ordre du tracé ; sinon la première tracée (les pièces viennent par indice croissant).
     QList<TronçonMur> r;
     QList<PièceSurPièce> recouvrements;
+    // Ce qu'une pièce prend à une autre se lit d'abord des plus grandes : la buanderie tracée
+    // dans le garage, et la réserve dans la buanderie, prennent au garage ce que la buanderie
+    // couvre, quel que soit l'ordre du tracé.
+    // (Deux tronçons ou moins : chacun n'en a qu'un autre, l'ordre n'y fait rien.)
+    QList<int> ordre;
+    for (int j = 0; j < tronçons.size(); ++j)
+        ordre << j;
+    if (tronçons.size() > 2)
+        std::stable_sort(ordre.begin(), ordre.end(),
+                         [&](int a, int b) { return aire(tronçons[a].pièce) > aire(tronçons[b].pièce); });
     for (int i = 0; i < tronçons.size(); ++i) {
         const TronçonMur& t = tronçons[i];
         QList<Intervalle> restes{{t.début, t.fin}};
         bool recouvert = false;
-        for (int j = 0; j < tronçons.size(); ++j) {
+        for (int j : ordre) {
             const TronçonMur& u = tronçons[j];
             if (j == i || u.pièce == t.pièce || u.face != t.face)
                 continue;
@@ -630,6 +640,144 @@ QList<TronçonMur> TronçonsMurs::duMur(int mur) const
     if (!recouvrements.isEmpty())
         m_recouvrements.insert(mur, recouvrements);
     m_tronçons.insert(mur, r);
+    return r;
+}
+
+double TronçonsMurs::aire(int pièce) const
+{
+    if (const auto lue = m_aires.constFind(pièce); lue != m_aires.cend())
+        return *lue;
+    return *m_aires.insert(pièce, AirePolygone(contour(pièce)));
+}
+
+QList<TronçonMur> TronçonsMurs::autour(int mur) const
+{
+    if (const auto déjà = m_autour.constFind(mur); déjà != m_autour.cend())
+        return *déjà;
+    QList<TronçonMur> r;
+    const QList<TronçonMur> tronçons = duMur(mur);
+    const QPointF p = m_plan.estObjet(mur) ? bout1(m_plan, mur) : QPointF(),
+                  q = m_plan.estObjet(mur) ? bout2(m_plan, mur) : QPointF();
+    const double longueur = std::hypot(q.x() - p.x(), q.y() - p.y());
+    if (tronçons.isEmpty() || !(longueur > 0) || !std::isfinite(longueur)) {
+        m_autour.insert(mur, r);
+        return r;
+    }
+    using TolerancesParois::PartieNégligeable;
+    // Le cas ordinaire, une cloison entre deux pièces qui la longent chacune d'un bout à
+    // l'autre : aucune partie n'est longée d'une face seule.
+    if (tronçons.size() == 2 && tronçons[0].face == -tronçons[1].face
+        && std::fabs(tronçons[0].début - tronçons[1].début) < PartieNégligeable
+        && std::fabs(tronçons[0].fin - tronçons[1].fin) < PartieNégligeable
+        && std::min(tronçons[0].fin, tronçons[1].fin) > std::max(tronçons[0].début, tronçons[1].début)) {
+        m_autour.insert(mur, r);
+        return r;
+    }
+    const QPointF u = (q - p) / longueur;
+    // Une pièce de la face +1 est à gauche du mur (core : y vers le bas), dans le sens de
+    // `gauche` ; l'autre face, de l'autre côté. L'autre face se cherche à deux bandes du mur :
+    // hors d'une pièce dont le côté est posé sur lui, même un peu au-delà de son trait.
+    const QPointF gauche(-u.y(), u.x());
+    const double écart = 2 * TolerancesParois::Bande;
+    // Les pièces près du mur, lues la première fois qu'une partie n'est longée que d'une face
+    // (une cloison entre deux pièces, le cas ordinaire, n'en a pas besoin).
+    QList<int> près;
+    bool prèsLues = false;
+    const auto lisPrès = [&] {
+        if (prèsLues)
+            return;
+        prèsLues = true;
+        for (int i : m_cases.près(std::min(p.x(), q.x()) - écart, std::min(p.y(), q.y()) - écart,
+                                  std::max(p.x(), q.x()) + écart, std::max(p.y(), q.y()) + écart))
+            près << m_pièces[i];
+    };
+    for (int face : {1, -1}) {
+        // Les parties que la face longe, et l'autre non.
+        QList<Intervalle> seules;
+        for (const TronçonMur& t : tronçons)
+            if (t.face == face)
+                seules << Intervalle{t.début, t.fin};
+        std::sort(seules.begin(), seules.end());
+        QList<Intervalle> jointes;
+        for (const Intervalle& x : seules)
+            if (!jointes.isEmpty() && x.first <= jointes.last().second + ÉcartPlace)
+                jointes.last().second = std::max(jointes.last().second, x.second);
+            else
+                jointes << x;
+        for (const TronçonMur& t : tronçons)
+            if (t.face == -face) {
+                double ôtée = 0;
+                jointes = Ôte(jointes, t.début, t.fin, ôtée);
+            }
+        for (const Intervalle& x : jointes) {
+            if (x.second - x.first < PartieNégligeable)
+                continue;
+            lisPrès();
+            // Les places où un côté d'une pièce coupe le mur : de part et d'autre, l'autre face
+            // peut être dans une autre pièce.
+            QList<double> places{x.first, x.second};
+            for (int k : près) {
+                const QList<QPointF> s = contour(k);
+                for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+                    const QPointF a = s[i] - p, b = s[(i + 1) % n] - p;
+                    const double da = a.x() * u.y() - a.y() * u.x(), db = b.x() * u.y() - b.y() * u.x();
+                    if ((da > 0) == (db > 0))
+                        continue;
+                    const double ta = a.x() * u.x() + a.y() * u.y(), tb = b.x() * u.x() + b.y() * u.y();
+                    const double t = ta + (tb - ta) * da / (da - db);
+                    if (t > x.first + PartieNégligeable && t < x.second - PartieNégligeable)
+                        places << t;
+                }
+            }
+            std::sort(places.begin(), places.end());
+            for (qsizetype i = 0; i + 1 < places.size(); ++i) {
+                const double de = places[i], à = places[i + 1];
+                if (à - de < PartieNégligeable)
+                    continue;
+                const QPointF m = p + u * ((de + à) / 2) - gauche * (face * écart);
+                int pièce = 0;
+                for (int k : près)
+                    if (PointDansLePolygone(m, contour(k)) && (pièce == 0 || aire(k) < aire(pièce)))
+                        pièce = k;
+                if (pièce == 0)
+                    continue;
+                if (!r.isEmpty() && r.last().pièce == pièce && r.last().face == -face
+                    && std::fabs(r.last().fin - de) <= ÉcartPlace)
+                    r.last().fin = à;
+                else
+                    r.append({pièce, -1, -face, de, à});
+            }
+        }
+    }
+    m_autour.insert(mur, r);
+    return r;
+}
+
+QList<TronçonMur> TronçonsMurs::desDeuxFaces(int mur) const
+{
+    const QList<TronçonMur> autre = autour(mur);
+    return autre.isEmpty() ? duMur(mur) : duMur(mur) + autre;
+}
+
+QList<std::pair<int, TronçonMur>> TronçonsMurs::autourDe(int pièce) const
+{
+    QList<std::pair<int, TronçonMur>> r;
+    const std::optional<CasesPlan::Boîte> b = BoîteDesSommets(contour(pièce));
+    if (!b)
+        return r;
+    // Une cloison tracée dans la pièce entre dans sa boîte plus loin que la bande de ses côtés :
+    // un mur le long d'un de ses côtés, ou hors d'elle, n'a pas à être lu.
+    using TolerancesParois::Bande;
+    QList<int> murs;
+    m_parois.traitsPrès(b->gauche, b->haut, b->droite, b->bas, [&](qint16 mur, QPointF p, QPointF q, bool) {
+        if (std::max(p.x(), q.x()) > b->gauche + Bande && std::min(p.x(), q.x()) < b->droite - Bande
+            && std::max(p.y(), q.y()) > b->haut + Bande && std::min(p.y(), q.y()) < b->bas - Bande)
+            murs << mur;
+    });
+    for (int mur : murs)
+        for (const TronçonMur& t : autour(mur))
+            if (t.pièce == pièce)
+                r.append({mur, t});
     return r;
 }
 

@@ -216,7 +216,8 @@ double PlaceMarqueBaie(int k, int n);
 // Un tronçon de mur le long du côté d'une pièce.
 struct TronçonMur {
     int pièce = 0; // l'objet « Surface »
-    int côté = 0;  // le côté (du sommet `côté` au suivant), compté depuis 0
+    int côté = 0;  // le côté (du sommet `côté` au suivant), compté depuis 0 ; −1 pour la
+                   // pièce autour d'une autre (`TronçonsMurs::autour`), qu'aucun côté ne pose là
     // +1 quand la pièce est à gauche du mur regardé de son premier bout vers le second, −1 à
     // droite ; deux pièces de part et d'autre d'une cloison ont des faces opposées.
     int face = 1;
@@ -284,6 +285,21 @@ public:
     QList<TronçonMur> duMur(int mur) const;
     // Ce que les pièces tracées l'une sur l'autre le long du mur `mur` partagent.
     QList<PièceSurPièce> recouvrements(int mur) const;
+    // Une pièce tracée dans une autre avec ses propres cloisons (la buanderie dans le coin du
+    // garage, ses deux cloisons tracées) : aucun côté de l'autre ne longe ces cloisons, et
+    // pourtant elle est de l'autre côté. Les tronçons du mur `mur` que tient ainsi la pièce
+    // autour : là où des pièces d'une face longent le mur (`duMur`) et aucune de l'autre, la
+    // pièce dans laquelle est l'autre face, la plus petite quand plusieurs s'emboîtent (le
+    // garage pour une cloison de la buanderie, la buanderie pour celle de la réserve tracée
+    // dans elle), sur cette autre face, sans côté (`côté` −1). Là où l'autre face n'est dans
+    // aucune pièce (dehors, un couloir qu'on n'a pas tracé), rien.
+    QList<TronçonMur> autour(int mur) const;
+    // Les tronçons du mur `mur` des pièces qui le longent (`duMur`), puis ceux des pièces
+    // autour (`autour`) : tout ce qui est de l'une et l'autre face du mur.
+    QList<TronçonMur> desDeuxFaces(int mur) const;
+    // Les tronçons que la pièce `pièce` tient autour des pièces tracées dans elle
+    // (`autour`), mur par mur, par indice de mur croissant.
+    QList<std::pair<int, TronçonMur>> autourDe(int pièce) const;
     // La pièce `pièce` est-elle tracée dans la pièce `autre`, plus grande qu'elle, son
     // intérieur dans le sien (un placard dans la chambre) ?
     bool dans(int pièce, int autre) const;
@@ -315,6 +331,9 @@ private:
     mutable QHash<int, QList<TronçonMur>> m_tronçons;
     mutable QHash<int, QList<PièceSurPièce>> m_recouvrements;
     mutable QHash<quint64, bool> m_dans;
+    mutable QHash<int, QList<TronçonMur>> m_autour;
+    mutable QHash<int, double> m_aires; // l'aire du contour de chaque pièce, unités du plan au carré
+    double aire(int pièce) const;
 };
 
 // Les baies d'une partie d'un mur de `longueurMur` unités du plan, partagées entre ses

@@ -279,7 +279,7 @@ bool Résolution::résoutPièce(const PiècePrincipale& p, double apports)
     }
     if (boucles.isEmpty())
         return true;
-    float débit = 300;
+    float débit = DébitLePlusHaut;
     const bool cherche = m_TDépart0 == 0;
     const RésultatÉmissionBoucle r = PlancherCalculEmissions(boucles, débit, p.pièce, m_TDépart0);
     if (cherche && m_TDépart0 != 0)

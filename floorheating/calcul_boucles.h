@@ -29,9 +29,9 @@
 // de pose, un plancher incomplet, un fichier de tubes ou un tube absent) est vérifié pour
 // toutes les boucles avant le calcul et dit en un seul message, qui nomme toutes les boucles
 // qu'il arrête ; chaque feuille le garde en remarque. Une boucle arrêtée ne compte pour rien : sa feuille ne montre
-// aucun chiffre calculé, les autres boucles ne comptent pas ses tronçons, la récapitulation,
-// ses totaux et le fichier de remise la laissent de côté, et son onglet comme sa ligne de la
-// récapitulation disent qu'elle n'est pas calculée.
+// aucun chiffre calculé, les autres boucles ne comptent pas ses tronçons, les totaux des
+// émissions de la récapitulation la laissent de côté, et son onglet comme sa ligne de la
+// récapitulation et du fichier de remise disent qu'elle n'est pas calculée.
 //
 // Les pièces traversées dont le dialogue n'a pas été validé (sans déperditions) sont dites
 // en un seul message, « Le plancher n'est pas sélectionné », qui nomme les boucles et les

@@ -57,9 +57,7 @@ float ÉmissionTronçon(float débit, float écart, float longueur, float R)
 
 namespace {
 
-// La capacité thermique de l'eau : 1.163 Wh/(kg.K). Un débit en kg/h fois un écart de
-// température en K fois `Cp` donne des watts.
-constexpr float Cp = 1.163f;
+constexpr float Cp = CapacitéEau;
 
 // Ce qu'un tronçon garde d'un parcours à l'autre : ses conditions, lues une fois.
 struct TronçonCalculé {

@@ -65,6 +65,15 @@
 
 #include <optional>
 
+// La capacité thermique de l'eau, 1.163 Wh/(kg.K) : un débit en kg/h fois un écart de
+// température en K fois elle donne des watts. Un kg/h de plus porte 1.163 W par kelvin de la
+// chute de température de l'eau dans sa boucle : c'est le pas du débit, qui se cherche au
+// kg/h près.
+inline constexpr float CapacitéEau = 1.163f;
+// Le débit (kg/h) d'où part la recherche du débit d'une pièce, le plus haut qu'elle prenne :
+// elle le baisse d'un kg/h à la fois tant que la pièce reçoit trop.
+inline constexpr float DébitLePlusHaut = 300;
+
 enum class IssueÉmission {
     Calculée,
     RésistancesAbsentes, // Ru ou Rd nul : rien n'est calculé

@@ -98,18 +98,6 @@ void LigneRemarque(Grille& g, int l, const QString& texte)
     }
 }
 
-// « la pièce « a » », « les pièces « a » et « b » ».
-QString PiècesNommées(const QStringList& pièces)
-{
-    QStringList nommées;
-    for (const QString& p : pièces)
-        nommées << QStringLiteral("« %1 »").arg(p);
-    QString liste = nommées.value(0);
-    if (nommées.size() > 1)
-        liste = nommées.mid(0, nommées.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + nommées.last();
-    return (pièces.size() > 1 ? QStringLiteral("les pièces ") : QStringLiteral("la pièce ")) + liste;
-}
-
 // Ce que la récapitulation dit des pièces au plancher chauffant choisi qu'aucune boucle ne
 // chauffe, avec leurs déperditions (le texte de leurs données, vide quand elles ne sont pas
 // calculées).
@@ -137,18 +125,6 @@ QString RemarqueSansBoucle(const QStringList& pièces, const QStringList& déper
                           "leurs déperditions (%2) ne sont pas couvertes ; le total des pièces les compte, et %3 les "
                           "porte avec des émissions nulles.")
         .arg(liste(nommées), liste(watts), fichier);
-}
-
-// Les lignes des pièces que porte le fichier de remise : celles qu'une boucle calculée
-// chauffe, et celles qu'aucune boucle ne chauffe (elles n'en reçoivent rien).
-QList<int> LignesPortées(const Grille& g, int T)
-{
-    QList<int> portées;
-    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
-        if (!PièceSansBoucleCalculée(g, l))
-            portées << l;
-    }
-    return portées;
 }
 
 } // namespace
@@ -341,22 +317,12 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     if (!sansBoucle.isEmpty())
         remarques << RemarqueSansBoucle(sansBoucle, déperditionsSansBoucle);
     // Chaque pièce à qui les boucles donnent moins que ses déperditions, et ce qui lui
-    // manque, ici aussi et pas seulement sur la feuille de sa boucle.
-    remarques << PiècesEnManque(g, T);
-    QStringList laissées;
-    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
-        if (PièceSansBoucleCalculée(g, l))
-            laissées << g.texte(l, 1);
-    }
-    if (!laissées.isEmpty()) {
-        const QStringList remise = TotauxPièces(g, LignesPortées(g, T));
-        remarques << QStringLiteral("Ce total compte %1, qu'aucune boucle calculée ne chauffe ; le fichier de remise "
-                                    "« BoîteAuxLettresPlanchers.txt » ne porte que les pièces chauffées par une "
-                                    "boucle calculée%2, et son total est de %3 m² et %4 W de déperditions.")
-                         .arg(PiècesNommées(laissées),
-                              sansBoucle.isEmpty() ? QString() : QStringLiteral(" et celles qu'aucune boucle ne chauffe"),
-                              remise[2], remise[4]);
-    }
+    // manque, ici aussi et pas seulement sur la feuille de sa boucle : celles à qui il manque
+    // moins que le pas de leur débit ensemble, les autres une à une.
+    QList<PasDuDébit> pas;
+    for (int pièce : pièces)
+        pas << PasDuDébitDeLaPièce(feuilles, calculées, pièce);
+    remarques << PiècesEnManque(g, T, pas);
     if (!remarques.isEmpty())
         LigneRemarque(g, T + 1, remarques.join(u'\n'));
 
@@ -504,22 +470,23 @@ QByteArray BoîteAuxLettresPlanchers(const Grille& g)
         for (int c : {4, 5, 6, 0, 7})
             e.texteTapé(t.value(c)).finLigne();
     };
-    // Les pièces que chauffe une boucle calculée, puis leur total : celui des lignes que le
-    // fichier porte.
+    // Chaque ligne du tableau des pièces, dans son ordre, puis celle des totaux telle que la
+    // feuille la montre : le fichier porte ce que la récapitulation montre, ni plus ni moins.
     const int T = LigneTotalPièces(g);
-    const QList<int> portées = LignesPortées(g, T);
-    for (int l : portées) {
+    if (T < 0)
+        return e.octets();
+    for (int l = Récapitulation::PremièrePièce; l <= T; ++l) {
         QStringList t;
         for (int c = 0; c <= 7; ++c)
             t << g.texte(l, c);
-        // Une pièce qu'aucune boucle ne chauffe n'en reçoit rien.
+        // Une pièce qu'aucune boucle ne chauffe n'en reçoit rien : 0 W. Celle dont les
+        // boucles ne se calculent pas garde le texte de sa ligne, « aucune boucle calculée » :
+        // ses émissions ne sont pas connues, aucun chiffre n'en tient lieu.
         if (PièceSansBoucleLigne(g, l)) {
             for (int c = 5; c <= 7; ++c)
                 t[c] = QStringLiteral("0");
         }
         écrit(t);
     }
-    if (T >= 0)
-        écrit(TotauxPièces(g, portées));
     return e.octets();
 }

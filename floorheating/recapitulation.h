@@ -16,8 +16,8 @@
 //     pas y passe) ; puis la ligne « Total : », qui additionne ce que montrent toutes les
 //     lignes au-dessus ; sous elle, une ligne qui nomme les pièces chauffées sans boucle et
 //     ce qui leur manque, chaque pièce à qui les boucles donnent moins que ses déperditions
-//     avec ce qu'elle reçoit et ce qui lui manque, et, quand le fichier de remise laisse des
-//     pièces, qui les nomme et donne le total qu'il porte ;
+//     avec ce qu'elle reçoit et ce qui lui manque, et, en une phrase, celles à qui il manque
+//     moins que le pas de leur débit (remarques_recapitulation.h) ;
 //   « Détail des boucles : » deux lignes plus bas, titres, une ligne par boucle (0 N°,
 //     1 Local, 2 Diam., 3 Long., 4 Qh, 5 Qb, 6 Qt, 7 Débit, 8 AP, 9 Equi.), puis « Total : » ;
 //     la perte de charge n'est pas calculée : les colonnes AP et Equi. (daPa) le disent,
@@ -28,16 +28,18 @@
 // Une pièce se reconnaît à son objet du plan, jamais à son nom : deux pièces du même nom ont
 // chacune leur ligne, sous les noms qui les distinguent (locaux_boucles.h).
 //
-// Le fichier de remise : pour chaque ligne du tableau des pièces, de la première pièce à la
-// ligne des totaux comprise (sans les pièces qu'aucune boucle calculée ne chauffe alors
-// qu'une boucle y passe : leurs émissions ne sont pas connues, et son total additionne les
-// pièces qu'il porte), six lignes entre guillemets (CR LF, Windows-1252) :
+// Le fichier de remise : pour chaque ligne du tableau des pièces, dans son ordre, de la
+// première pièce à la ligne des totaux comprise, six lignes entre guillemets (CR LF,
+// Windows-1252) ; il porte toutes les lignes que la récapitulation montre, et ses totaux
+// sont les siens :
 //   1 « <Local> <Surf.> <Ta> » ; 2 Déper. ; 3 Qh ; 4 Qb ; 5 N° ; 6 Qt.
 // Les textes sont ceux des cases : « . » décimal, milliers groupés par l'espace insécable
 // (l'octet 0xA0), une émission nulle d'une pièce principale vide ; une pièce au plancher
 // chauffant choisi qu'aucune boucle ne chauffe y est, ses émissions « 0 » et son N° celui
-// de sa ligne : celui qui reçoit le fichier voit ce qui lui manque. Chaque fiche a le N° de
-// sa ligne, qu'aucune autre fiche n'a. Chaque ligne s'écrit comme
+// de sa ligne : celui qui reçoit le fichier voit ce qui lui manque ; une pièce dont les
+// boucles ne se calculent pas y est aussi, ses émissions « aucune boucle calculée » comme
+// sa ligne (elles ne sont pas connues : aucun chiffre n'en tient lieu, et le total ne les
+// compte pas). Chaque fiche a le N° de sa ligne, qu'aucune autre fiche n'a. Chaque ligne s'écrit comme
 // un texte tapé (core/fichier_texte.h, `ÉcritureSéquentielle::texteTapé`) : le guillemet
 // d'un nom de pièce s'écrit « $$$ », et le lecteur d'éléments de la suite rend le nom tapé.
 
@@ -91,9 +93,9 @@ QString TexteDépartInstallation(const DépartInstallation& départ, const QStri
 // calculée garde sa ligne du tableau des boucles, avec sa pièce (la désignation de sa
 // feuille) et son nom (`nomsBoucles`) suivi de « boucle non calculée », et la pièce principale
 // qu'aucune boucle calculée ne chauffe garde la sienne, marquée « aucune boucle calculée ».
-// Ni l'une ni l'autre n'entre dans le fichier de remise ni dans un total d'émissions : les
-// totaux des émissions additionnent les mêmes boucles ; le total de la surface et des
-// déperditions des pièces compte toutes les lignes qu'il a au-dessus de lui.
+// Ni l'une ni l'autre n'entre dans un total d'émissions : les totaux des émissions
+// additionnent les mêmes boucles ; le total de la surface et des déperditions des pièces
+// compte toutes les lignes qu'il a au-dessus de lui.
 // Une pièce au plancher chauffant choisi qu'aucune boucle ne chauffe a sa ligne, avec sa
 // surface et ses déperditions, que le total compte.
 // `horsDesPièces` : pour chaque boucle, la longueur (m) de son tube hors de toute pièce.

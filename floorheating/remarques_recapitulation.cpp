@@ -1,9 +1,12 @@
 #include "floorheating/remarques_recapitulation.h"
 
 #include "core/nombres.h"
+#include "floorheating/emission_boucle.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/locaux_boucles.h"
 #include "floorheating/recapitulation.h"
+
+#include <algorithm>
 
 using namespace FeuilleBoucle;
 
@@ -72,9 +75,32 @@ QStringList PiècesHorsDuChoixDuDépart(const QList<Grille>& feuilles, const QLi
     return remarques;
 }
 
-QStringList PiècesEnManque(const Grille& g, int ligneTotal)
+PasDuDébit PasDuDébitDeLaPièce(const QList<Grille>& feuilles, const QList<bool>& calculées, int pièce)
+{
+    PasDuDébit pas;
+    for (int D = 0; D < feuilles.size(); ++D) {
+        const Grille& f = feuilles[D];
+        if (!calculées.value(D, false) || pièce == 0 || IndicePièceprincipale(f) != pièce)
+            continue;
+        const double débit = NombreCase(f, LigneDébit, ColonneValeurDroite);
+        if (débit <= 0 || débit >= DébitLePlusHaut)
+            continue;
+        // La chute de température de l'eau dans la boucle, telle que sa feuille la montre.
+        const double chute = NombreCase(f, LigneDépart, ColonneValeur) - NombreCase(f, DernierTronçon(f), ColSortie);
+        pas.watts += double(CapacitéEau) * 1.0 * std::max(chute, 0.0);
+        ++pas.boucles;
+    }
+    return pas;
+}
+
+QStringList PiècesEnManque(const Grille& g, int ligneTotal, const QList<PasDuDébit>& pas)
 {
     QStringList remarques;
+    // Les pièces à qui il manque moins que leur pas du débit : « « Cuisine » (8 W) », et ces
+    // pas, pour en dire l'étendue.
+    QStringList auPasPrès;
+    double pasMin = 0, pasMax = 0;
+    bool plusieursBoucles = false;
     for (int l = Récapitulation::PremièrePièce; l < ligneTotal; ++l) {
         double pertes = 0;
         if (PièceSansBoucleCalculée(g, l) || PièceSansBoucleLigne(g, l) || !Watts(g.texte(l, 4), &pertes))
@@ -84,10 +110,30 @@ QStringList PiècesEnManque(const Grille& g, int ligneTotal)
         const double manque = pertes - reçus;
         if (manque < 0.5)
             continue;
+        const PasDuDébit p = pas.value(l - Récapitulation::PremièrePièce);
+        if (manque < p.watts) {
+            pasMin = auPasPrès.isEmpty() ? p.watts : std::min(pasMin, p.watts);
+            pasMax = auPasPrès.isEmpty() ? p.watts : std::max(pasMax, p.watts);
+            plusieursBoucles = plusieursBoucles || p.boucles > 1;
+            auPasPrès << QStringLiteral("« %1 » (%2 W)").arg(g.texte(l, 1), TexteMasque(manque, MasqueWatts));
+            continue;
+        }
         remarques << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses "
                                     "déperditions ; %4 W manquent.")
                          .arg(g.texte(l, 1), TexteMasque(reçus, MasqueWatts), TexteMasque(pertes, MasqueWatts),
                               TexteMasque(manque, MasqueWatts));
     }
+    if (auPasPrès.isEmpty())
+        return remarques;
+    const bool une = auPasPrès.size() == 1;
+    const QString min = TexteMasque(pasMin, MasqueWatts), max = TexteMasque(pasMax, MasqueWatts);
+    const QString étendue = min == max ? min + QStringLiteral(" W") : QStringLiteral("de %1 à %2 W").arg(min, max);
+    const QString boucles = une ? (plusieursBoucles ? QStringLiteral("de ses boucles") : QStringLiteral("de sa boucle"))
+                                : QStringLiteral("de leurs boucles");
+    remarques << QStringLiteral("À %1, il manque moins que ce qu'un kg/h d'eau de plus %2 donnerait (%3 W par kelvin "
+                                "de la chute de température %4, ici %5) : le débit se cherche au kg/h près, sans "
+                                "jamais donner à une pièce plus que ce qui lui manque.")
+                     .arg(Énumération(auPasPrès), une ? QStringLiteral("lui") : QStringLiteral("leur"),
+                          TexteMasque(CapacitéEau, "#0.000"), boucles, étendue);
     return remarques;
 }

@@ -242,7 +242,8 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
 }
 
 QStringList PiècesEnFaceEffacées(const RelevéBaies& avant, const RelevéBaies& après,
-                                 const std::function<int(int)>& indice, const std::function<bool(int)>& extérieur)
+                                 const std::function<int(int)>& indice, const std::function<bool(int)>& extérieur,
+                                 QSet<int>* nommées)
 {
     QStringList r;
     if (!avant.fait)
@@ -273,6 +274,8 @@ QStringList PiècesEnFaceEffacées(const RelevéBaies& avant, const RelevéBaies
                                    TextesPertes::EnMètres(après.murs.value(m).longueur));
             r << TextesPertes::PièceEnFaceEffacée(maintenant->nom, parois, avant.pièces.value(e.key()).nom, p->total,
                                                   maintenant->total);
+            if (nommées && !p->total.isEmpty() && !maintenant->total.isEmpty() && p->total != maintenant->total)
+                nommées->insert(pièce);
         }
     }
     return r;

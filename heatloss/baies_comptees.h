@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -49,6 +50,7 @@ struct RelevéBaies {
         // Chaque mur que la pièce longe → les baies qu'elle en compte (aucune, peut-être).
         QMap<int, BaiesParType> parMur;
         QString total; // sa perte, telle que sa feuille l'écrit
+        QString température; // sa température, telle que son enregistrement la garde
         // Les cloisons de Tau 0 par lesquelles elle perd vers une pièce plus froide : le mur,
         // la pièce en face.
         QList<std::pair<int, int>> versPièces;
@@ -85,9 +87,11 @@ QStringList BaiesPassées(const RelevéBaies& avant, const RelevéBaies& après,
 // Les pièces de `après` qui perdaient, par une cloison de Tau 0, vers une pièce d'`avant`
 // effacée depuis, et dont cette cloison n'a plus de pièce en face : sa perte ne compte plus,
 // ce qui se dit, pièce par pièce. `extérieur` dit si un mur (indice nouveau) est un mur
-// extérieur.
+// extérieur. `nommées`, quand il est donné, reçoit les pièces (indices nouveaux) dont le texte
+// dit la perte d'avant et celle de maintenant.
 QStringList PiècesEnFaceEffacées(const RelevéBaies& avant, const RelevéBaies& après,
-                                 const std::function<int(int)>& indice, const std::function<bool(int)>& extérieur);
+                                 const std::function<int(int)>& indice, const std::function<bool(int)>& extérieur,
+                                 QSet<int>* nommées = nullptr);
 
 namespace TextesPertes {
 // La pièce `nom` ne compte plus la perte des parois `parois` (« la cloison n° 7 (5.00 m) »),

@@ -22,6 +22,10 @@
 // - Là où aucune pièce n'est en face, un Tau au-dessus de 0 fait perdre la paroi vers
 //   dehors ; une paroi de Tau 0 n'y compte rien, et sa ligne le dit.
 //
+// Une pièce tracée dans une autre avec ses propres cloisons (la buanderie dans le coin du
+// garage) a l'autre de l'autre côté de ces cloisons, que l'autre ne longe d'aucun côté : elle
+// y est en face (`TronçonsMurs::autour`, core/parois_pieces.h), et la règle est la même.
+//
 // Deux pièces du même nom se distinguent sur ces lignes par leur rang
 // (`NomsDistinctsDesPièces`, core/parois_pieces.h).
 

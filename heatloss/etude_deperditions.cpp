@@ -73,6 +73,10 @@ void ParoisDuProjet::prépareGrilleBaies(Couleur couleurInterface, Couleur coule
     }
     g.fixeLargeurColonne(0, 6910);
     g.fixeLargeurColonne(1, 400);
+    // Les autres colonnes gardent les données des types (dimensions, composition) : cachées,
+    // la grille ne défile pas jusqu'à elles et le clavier ne s'y arrête pas.
+    for (int c = 2; c < g.colonnes(); ++c)
+        g.fixeLargeurColonne(c, 0);
     poseTitresGrilleBaies();
 }
 

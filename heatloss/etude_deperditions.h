@@ -108,7 +108,7 @@ struct ParoisDuProjet {
     void nouveauDessin();
     // Mise en page de la grille des baies à l'ouverture d'un dessin : fond de l'interface,
     // colonne 1 en couleur de saisie, ligne 0 centrée, grasse, titres « Désignation » et
-    // « Nb ».
+    // « Nb » ; les colonnes suivantes (les données des types) cachées.
     void prépareGrilleBaies(Couleur couleurInterface, Couleur couleurSaisie);
     // Les titres de la grille des baies (« Désignation », « Nb »), textes fixes de sa mise
     // en page : posés par elle, de nouveau sur ceux qu'un dessin relu y a mis (un dessin

@@ -20,7 +20,9 @@
 // recouvrent (un placard tracé dans la chambre sans cloisons, une pièce tracée à moitié sur
 // une autre) ne comptent qu'une fois leur aire commune, son sol, son plafond et son air. Une
 // pièce tracée dans une autre en est une part : elle garde son aire, l'autre la perd ; sinon
-// la première tracée la garde. La ligne se lit sur la feuille de l'une et de l'autre, et
+// la première tracée la garde. Emboîtées (une réserve dans la buanderie, dans le garage),
+// chacune n'a affaire qu'à la plus proche : le garage perd l'aire de la buanderie, qui tient
+// celle de la réserve, et rien de plus. La ligne se lit sur la feuille de l'une et de l'autre, et
 // l'avertissement, une fois, dans la boîte des pertes.
 
 #include <QList>

@@ -19,6 +19,7 @@
 #include "heatloss/lignes_perte.h"
 #include "heatloss/longueurs_une_fois.h"
 #include "heatloss/nombres_illisibles.h"
+#include "heatloss/pertes_changees.h"
 #include "heatloss/recueil_parois.h"
 
 #include <QRegularExpression>
@@ -129,7 +130,7 @@ struct MorceauDeMur {
     ParoiLeLong paroi;
     QList<TronçonMur> tronçons;
     int lequel = -1;
-    int côté = 0; // le côté de la pièce qu'il longe
+    int côté = 0; // le côté de la pièce qu'il longe (−1 : une cloison d'une pièce tracée dans elle)
 };
 
 // La partie porte-t-elle une baie (un nombre au-dessus de 0 dans sa grille des baies) ?
@@ -286,7 +287,9 @@ void EcritDépersParoi(Calcul& c, const MorceauDeMur& morceau, const PartieParoi
         const double écart = c.ti - *tn;
         if (écart <= 1e-9)
             continue;
-        if (b == 0 && c.versPièces)
+        // La cloison d'une pièce tracée dans elle ne se perd pas, la pièce effacée : elle
+        // est alors d'un côté comme de l'autre dans celle qui la comptait.
+        if (b == 0 && c.versPièces && morceau.côté >= 0)
             c.versPièces->append({a, enFace.at(i).pièce});
         if (b > 0 && b < 1 - 1e-9) {
             ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, longueur, hauteur, b * (c.ti - c.te), c.chiffrée(),
@@ -597,7 +600,7 @@ QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes
         });
         if (!àBaies && !entrePiècesChauffées)
             return;
-        const QList<TronçonMur> duMur = tronçons.duMur(p.indice);
+        const QList<TronçonMur> duMur = tronçons.desDeuxFaces(p.indice);
         const auto ajoute = [&](int k) {
             if (!voisines.contains(k))
                 voisines.append(k);
@@ -610,11 +613,17 @@ QStringList MoteurDéperditions::recalculeVoisines(const ComptesCôtés& comptes
                 ajoute(enFace.pièce);
     });
     // Celles dont l'intérieur recouvre le sien : leurs lignes la nomment, et l'une des deux
-    // seulement compte leur aire commune.
-    if (voisinesDesCloisons)
+    // seulement compte leur aire commune. Et celles tracées dans elle avec leurs cloisons, en
+    // face desquelles elle est.
+    if (voisinesDesCloisons) {
         for (const SolCommun& sol : solsCommuns(pièce, contour, comptes))
             if (!voisines.contains(sol.autre))
                 voisines.append(sol.autre);
+        for (const auto& [mur, autour] : tronçons.autourDe(pièce))
+            for (const PièceEnFace& enFace : PiècesEnFace(tronçons.duMur(mur), autour))
+                if (!voisines.contains(enFace.pièce))
+                    voisines.append(enFace.pièce);
+    }
     if (voisines.isEmpty())
         return {};
     std::sort(voisines.begin(), voisines.end());
@@ -714,11 +723,13 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     QList<MurSurUnMur> dessus;
     TronçonsPièce(
         parois, pièce, sommets, [&](const ParoiLeLong& p, const TronçonMur& t) { pris.append({p, t}); }, &dessus);
+    // Les tronçons de chaque mur, de l'une et l'autre face : une pièce tracée dans une autre
+    // avec ses cloisons a celle-ci en face d'elles (`TronçonsMurs::autour`).
     QHash<int, QList<TronçonMur>> tronçonsDuMur;
     const auto duMur = [&](int mur) -> const QList<TronçonMur>& {
         auto i = tronçonsDuMur.find(mur);
         if (i == tronçonsDuMur.end())
-            i = tronçonsDuMur.insert(mur, tronçons.duMur(mur));
+            i = tronçonsDuMur.insert(mur, tronçons.desDeuxFaces(mur));
         return *i;
     };
     QList<MorceauDeMur> morceaux;
@@ -816,6 +827,18 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
             écritLigne(f, ligne, l, QStringLiteral(" "), QStringLiteral(" "));
         }
     }
+    // Puis les cloisons des pièces tracées dans elle (le placard dans la chambre, ses deux
+    // cloisons tracées) : la pièce est de l'autre côté, et la plus chaude des deux les compte.
+    for (const auto& [mur, autour] : tronçons.autourDe(pièce)) {
+        const QList<TronçonMur>& tous = duMur(mur);
+        const qsizetype lequel = tous.indexOf(autour);
+        if (lequel < 0)
+            continue;
+        ParoiLeLong paroi{qint16(mur), m_plan.ObjetType.at(mur).texte(), (autour.fin - autour.début) / 100};
+        paroi.début = autour.début;
+        paroi.fin = autour.fin;
+        EcritDépersMurs(calcul, {paroi, tous, int(lequel), -1}, ligne);
+    }
     // --- `EcritDépersReste` ---
     if (drapeaux.IgnoreEvénement == 1)
         return bilan;
@@ -844,6 +867,17 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
             bilan.airesAilleurs.append({autre, sol.aire});
         }
     }
+    // Deux pièces tracées dans elle qui se recouvrent l'une l'autre : ce qu'elles partagent
+    // ne lui est retiré qu'une fois.
+    const QList<SolCommun>& sols = solsCommuns(pièce, sommets, comptes);
+    for (qsizetype i = 0; i < sols.size(); ++i)
+        for (qsizetype j = i + 1; j < sols.size(); ++j) {
+            const SolCommun &a = sols[i], &b = sols[j];
+            if (a.gardée || b.gardée || !a.dedans || !b.dedans || a.dessus || b.dessus)
+                continue;
+            const double enDouble = AireCommune(tronçons.contour(a.autre), tronçons.contour(b.autre)) / 10000;
+            retirée -= ValeurSaisie(surface(enDouble).replace(u',', u'.'));
+        }
     const double surfaceDessinée = ValeurSaisie(v.surface);
     const double s = std::max(0.0, surfaceDessinée - retirée);
     if (retirée > 0) {
@@ -1011,7 +1045,8 @@ QStringList MoteurDéperditions::recalculeToutesPièces(const ListesPièce& list
             continue;
         if (k == gardée && bilan->calculée)
             feuille = f;
-        relevé.pièces.insert(k, {nomDansLesAvertissements(k), bilan->baies, bilan->total, bilan->versPièces});
+        relevé.pièces.insert(k, {nomDansLesAvertissements(k), bilan->baies, bilan->total, pièceLue(k).température,
+                                 bilan->versPièces});
         for (const QString& a : bilan->avertissements)
             if (!avertissements.contains(a))
                 avertissements.append(a);
@@ -1049,9 +1084,12 @@ QStringList MoteurDéperditions::baiesPassées(RelevéBaies& relevé, PartiesLue
     QStringList r;
     if (indice) {
         r = BaiesPassées(avant, relevé, *indice);
-        r << PiècesEnFaceEffacées(avant, relevé, *indice, [this](int mur) {
-            return m_plan.estObjet(mur) && m_plan.ObjetType.at(mur).texte() == TypeMurExtérieur;
-        });
+        QSet<int> nommées;
+        r << PiècesEnFaceEffacées(
+            avant, relevé, *indice,
+            [this](int mur) { return m_plan.estObjet(mur) && m_plan.ObjetType.at(mur).texte() == TypeMurExtérieur; },
+            &nommées);
+        r << PertesChangées(avant, relevé, *indice, nommées);
     }
     avant = std::move(relevé);
     return r;
@@ -1095,7 +1133,25 @@ const QList<MoteurDéperditions::SolCommun>& MoteurDéperditions::solsCommuns(in
                 sol.gardée = sol.dedans ? dedans : pièce < k;
                 sols.append(sol);
             });
-    return m_solsCommuns.emplace(pièce, std::move(sols)).first->second;
+    // Des pièces emboîtées (la réserve tracée dans la buanderie, elle-même dans le garage) :
+    // chaque aire ne compte qu'une fois. Le garage perd l'aire de la buanderie, qui tient
+    // celle de la réserve : la réserve ne lui prend rien de plus. La réserve est une part de la
+    // buanderie, qui est une part du garage : elle n'a affaire qu'à la buanderie.
+    const TronçonsMurs& pièces = comptes.pièces();
+    const auto dedansElle = [](const SolCommun& s) { return s.dedans && !s.dessus; };
+    const auto autourDElle = [](const SolCommun& s) { return s.dedans && s.dessus; };
+    QList<SolCommun> uneFois;
+    for (const SolCommun& sol : sols) {
+        const bool déjàPrise = dedansElle(sol) && std::any_of(sols.cbegin(), sols.cend(), [&](const SolCommun& a) {
+            return a.autre != sol.autre && dedansElle(a) && pièces.dans(sol.autre, a.autre);
+        });
+        const bool plusLoin = autourDElle(sol) && std::any_of(sols.cbegin(), sols.cend(), [&](const SolCommun& a) {
+            return a.autre != sol.autre && autourDElle(a) && pièces.dans(a.autre, sol.autre);
+        });
+        if (!déjàPrise && !plusLoin)
+            uneFois.append(sol);
+    }
+    return m_solsCommuns.emplace(pièce, std::move(uneFois)).first->second;
 }
 
 const MoteurDéperditions::PièceNomméeLue& MoteurDéperditions::pièceLue(int pièce)

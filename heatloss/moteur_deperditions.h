@@ -13,13 +13,19 @@
 //   ou le Tau 1 d'un mur extérieur) ; jamais vers une pièce plus chaude ni à la même
 //   température ; ce qui ne compte pas le dit sur sa ligne ; une paroi dont le Tau n'est pas
 //   1 le dit sur ses lignes ;
+// - puis les cloisons des pièces tracées dans elle avec leurs propres cloisons (le placard
+//   dans la chambre) : aucun côté de la pièce ne les longe, mais elle est de l'autre côté
+//   (`TronçonsMurs::autour`, core/parois_pieces.h), et elles s'écrivent de même ; la pièce
+//   tracée dans elle, elle, la trouve en face de ses cloisons ;
 // - une longueur de côté ne compte qu'une fois : un mur tracé sur un autre, une pièce
 //   tracée sur une autre, et une partie de côté sans mur ont leur ligne, au côté où ils
 //   sont, avec leur longueur, sans perte (heatloss/longueurs_une_fois.h) ;
 // - une aire de sol ne compte qu'une fois : deux pièces dont les intérieurs se recouvrent
 //   ont chacune la ligne qui le dit, et l'une des deux seulement compte leur aire commune
 //   (heatloss/longueurs_une_fois.h) : l'autre la retire de la surface et du volume de ses
-//   lignes 12 et 13, de son plancher, de son plafond, et de l'air qui en suit ;
+//   lignes 12 et 13, de son plancher, de son plafond, et de l'air qui en suit ; des pièces
+//   emboîtées (une réserve dans la buanderie, dans le garage) ne retirent chaque aire
+//   qu'une fois : le garage perd celle de la buanderie, qui tient celle de la réserve ;
 // - puis le plancher, le plafond (un type hors des listes du projet nommé, sans perte), les
 //   ponts thermiques, l'en-tête et la ligne de la ventilation (air du mode choisi et air
 //   parasite) et le total (`EcritDépersReste`) ;
@@ -137,7 +143,9 @@ public:
     // toutes les pièces, dont celui d'une pièce tracée près des murs sans être sur eux.
     // Les baies que chaque pièce compte sont relevées (`ÉtudeDéperditions::relevéBaies`) :
     // chaque pièce qui en a gagné ou perdu depuis le relevé d'avant l'apprend par un
-    // message (heatloss/baies_comptees.h).
+    // message (heatloss/baies_comptees.h) ; après un effacement de pièce ou une température
+    // changée, chaque autre pièce dont la perte a changé l'apprend aussi, avec celle d'avant
+    // et celle de maintenant (heatloss/pertes_changees.h).
     QStringList recalculeToutesPièces(const ListesPièce& listes);
 
     // La pièce sélectionnée (contour dans la copie de travail) est sur aucun mur : rien ne

@@ -79,8 +79,8 @@ QString AideEnBasPage()
         "Dans la fenêtre \"Coefficient Tau\", entrer le coefficient correspondant à la paroi en cours de dessin ou "
         "sélectionner le dans la feuille de choix accessible par le bouton \"Choix\".\r\n"
         "La bibliothèque générale est accessible pour ajouter une paroi par le bouton correspondant.\r\n"
-        "Dans le tableau des baies, un clic gauche sur la ligne d'un type ajoute une baie de ce type à la partie "
-        "de paroi en cours de dessin, un clic droit en retire une.\r\n"
+        "Dans le tableau des baies, un clic gauche sur la ligne d'un type (ou Espace, ou +) ajoute une baie de ce "
+        "type à la partie de paroi en cours de dessin, un clic droit (ou -) en retire une.\r\n"
         "Si la paroi comporte plusieurs parties différentes, à la verticales de la même longueur au sol, le bouton "
         "d'ajout et de retrait de partie, en haut à gauche de la feuille, permet d'ajouter, ou d'oter, une feuille "
         "pour la saisie nécessaire.");
@@ -88,15 +88,16 @@ QString AideEnBasPage()
 
 QString AideBaies()
 {
-    return QStringLiteral("Un clic gauche sur la ligne d'un type de baie ajoute une baie de ce type à la paroi ou à "
-                          "la partie de paroi en cours de dessin ;\r\n"
-                          "un clic droit en retire une. Le nombre ne se tape pas.");
+    return QStringLiteral("Un clic gauche sur la ligne d'un type de baie, ou la touche Espace ou +, ajoute une baie "
+                          "de ce type à la paroi ou à la partie de paroi en cours de dessin ;\r\n"
+                          "un clic droit, ou la touche -, en retire une. Le nombre ne se tape pas.");
 }
 
 QString RefusNombreBaiesTapé()
 {
     return QStringLiteral("Baie(s) incluse(s) : le nombre de baies d'un type ne se tape pas.\r\nUn clic gauche sur "
-                          "la ligne de la baie en ajoute une à la partie de paroi, un clic droit en retire une.");
+                          "la ligne de la baie, ou la touche Espace ou +, en ajoute une à la partie de paroi ; un clic "
+                          "droit, ou la touche -, en retire une.");
 }
 
 QString AideHauteur(int boîte)

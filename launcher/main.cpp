@@ -20,9 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("vestrane"));
 
     MessagesQt messages;
-    QString erreur;
-    if (!DossierProgramme::prépare(&erreur))
-        messages.information(erreur, IcôneMessage::Critique, QStringLiteral("Vestrane"));
+    DossierProgramme::prépareAuDémarrage(messages, QStringLiteral("Vestrane"));
 
     LanceurDétaché lanceur;
     OuvreurBureau ouvreur;

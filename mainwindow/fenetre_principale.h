@@ -288,7 +288,8 @@ public:
     void Timer1_Timer();
     // Demande de fermeture de la fenêtre : vrai quand le programme doit finir.
     bool Form_QueryUnload();
-    // « Quitter » : vrai quand le programme doit finir.
+    // « Quitter » : la demande de fermeture, puis la sauvegarde automatique ; vrai quand le
+    // programme doit finir.
     bool Command5_Click();
 
 private:

@@ -134,7 +134,10 @@ bool FenêtrePrincipale::Form_QueryUnload()
 
 bool FenêtrePrincipale::Command5_Click()
 {
-    if (proposeEnregistrement() == Suite::Renoncer)
+    // « Quitter » finit le programme comme la fermeture de la fenêtre (les réglages qui
+    // attendent d'être écrits le sont, ou la personne est prévenue), la sauvegarde
+    // automatique écrite en plus.
+    if (!Form_QueryUnload())
         return false;
     fichier().SauvegardeAutomatique();
     return true;

@@ -24,6 +24,10 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
     })
 {
     m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.texteAide = texte; });
+    m_sauvegarde.fixeRétablissement([this](const QString& échec, const QString& réussite) {
+        if (m_fenêtre.état.texteAide == échec)
+            m_fenêtre.état.texteAide = réussite;
+    });
     m_sauvegarde.fixeNomDessin([this] { return m_commandes.NomFichierCourant(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/caracteres_fichier.h"
 #include "core/dossier_programme.h"
+#include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/nombres.h"
 #include "core/plan_model.h"
@@ -74,8 +75,9 @@ IssueImportImage ImportImage(ModèlePlan& plan, DemandeFichier& dialogues, const
         return IssueImportImage::Refusée;
     }
     const QString cible = CheminCopieLibre(dossier, nom);
-    if (!QDir().mkpath(dossier) || !QFile::copy(*source, cible)) {
-        messages.information(TextesImportImage::CopieImpossible(nom, dossier), IcôneMessage::Critique,
+    QString cause;
+    if (!CréeDossier(dossier, &cause) || !CopieFichierEntier(*source, cible, false, &cause)) {
+        messages.information(TextesImportImage::CopieImpossible(nom, dossier, cause), IcôneMessage::Critique,
                              TextesImportImage::Titre());
         return IssueImportImage::Refusée;
     }
@@ -130,11 +132,11 @@ QString NomHorsDuDessin(const QString& nom, const QStringList& caractères)
              CaractèresNommés(caractères));
 }
 
-QString CopieImpossible(const QString& nom, const QString& dossier)
+QString CopieImpossible(const QString& nom, const QString& dossier, const QString& cause)
 {
-    return QStringLiteral("L'image « %1 » n'a pas pu être copiée dans le dossier « %2 ». L'image de fond n'a pas "
-                          "changé.")
-        .arg(nom, QDir::toNativeSeparators(dossier));
+    return QStringLiteral("L'image « %1 » n'a pas pu être copiée dans le dossier « %2 » (%3). L'image de fond n'a "
+                          "pas changé.")
+        .arg(nom, QDir::toNativeSeparators(dossier), cause);
 }
 
 QString Titre()

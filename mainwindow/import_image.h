@@ -7,8 +7,9 @@
 //
 // - Le nom de la copie est celui du fichier choisi ; s'il est pris, « (1) », « (2) »…
 //   s'ajoutent après l'extension (rdc.bmp, rdc.bmp(1), rdc.bmp(2)).
-// - Un fichier qui n'est pas une image lisible, une copie impossible ou un nom de fichier
-//   qui ne peut pas être gardé dans le dessin donnent un message et ne changent rien.
+// - Un fichier qui n'est pas une image lisible, une copie impossible (sa cause dite ; rien
+//   de vide ni de coupé n'est laissé) ou un nom de fichier qui ne peut pas être gardé dans
+//   le dessin donnent un message et ne changent rien.
 // - Le dossier « DessinPlans » est créé s'il manque.
 // - Le dessin garde le chemin de la copie ; l'image choisie n'est jamais relue ensuite.
 
@@ -52,6 +53,6 @@ QString PasUneImage(const QString& nom);
 QString NomRefusé(const QString& nom, const QStringList& caractères);
 // Un nom de fichier dont le dessin, écrit en Windows-1252, ne tient pas `caractères`.
 QString NomHorsDuDessin(const QString& nom, const QStringList& caractères);
-QString CopieImpossible(const QString& nom, const QString& dossier);
+QString CopieImpossible(const QString& nom, const QString& dossier, const QString& cause);
 QString Titre(); // « Vestrane. »
 } // namespace TextesImportImage

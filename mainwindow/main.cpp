@@ -23,9 +23,7 @@ int main(int argc, char* argv[])
     InstalleTraductionsQt(application);
 
     MessagesQt messages;
-    QString erreur;
-    if (!DossierProgramme::prépare(&erreur))
-        messages.information(erreur, IcôneMessage::Critique, QStringLiteral("Vestrane."));
+    DossierProgramme::prépareAuDémarrage(messages, QStringLiteral("Vestrane."));
 
     // Toute la ligne de commande est un seul nom de dessin, même avec des blancs.
     const QString ligneCommande = LigneCommandeProgramme(QApplication::arguments());

@@ -47,14 +47,21 @@ QString SauvegardeAutomatique::chemin() const
 bool SauvegardeAutomatique::sauvegarde()
 {
     QString détail;
-    if (EnregistreFichier(chemin(), ÉcritFichierDessin(m_étude, VarianteDessin::SauvegardeAutomatique), &détail)) {
+    const QString fichier = chemin();
+    if (EnregistreFichier(fichier, ÉcritFichierDessin(m_étude, VarianteDessin::SauvegardeAutomatique), &détail)) {
         m_dernierEchec.clear();
+        if (m_échecSignalé && m_rétablie)
+            m_rétablie(m_échecMontré,
+                       QStringLiteral("La sauvegarde automatique du dessin a de nouveau réussi (« %1 »).").arg(fichier));
         m_échecSignalé = false;
         return true;
     }
     m_dernierEchec = QStringLiteral("La sauvegarde automatique du dessin a échoué. %1").arg(détail);
-    if (!m_échecSignalé && m_signale)
-        m_signale(m_dernierEchec);
+    if (!m_échecSignalé) {
+        m_échecMontré = m_dernierEchec;
+        if (m_signale)
+            m_signale(m_dernierEchec);
+    }
     m_échecSignalé = true;
     return false;
 }

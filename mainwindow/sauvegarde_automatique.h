@@ -12,7 +12,7 @@
 // une horloge monotone (qui ne repart pas à minuit). « Quitter » appelle `sauvegarde()`.
 // Le dossier est créé au besoin ; l'écriture est atomique. Un échec est signalé une fois
 // dans la boîte d'aide (par la fonction de signalement), puis plus jusqu'à la prochaine
-// sauvegarde réussie.
+// sauvegarde réussie, qui le dit à son tour (par la fonction de rétablissement).
 
 #include "mainwindow/etude.h"
 #include "mainwindow/sauvegardes_interrompues.h"
@@ -41,6 +41,11 @@ public:
     void fixeNomDessin(std::function<QString()> nomDessin) { m_nomDessin = std::move(nomDessin); }
     // Fonction qui écrit un texte dans la boîte d'aide de la fenêtre principale.
     void fixeSignalement(std::function<void(const QString&)> signale) { m_signale = std::move(signale); }
+    // Fonction appelée à la première sauvegarde réussie après un échec signalé, avec le
+    // texte de l'échec signalé et celui qui dit la réussite : la boîte d'aide qui dit
+    // encore l'échec dit la réussite à sa place.
+    using Rétablissement = std::function<void(const QString& échecSignalé, const QString& réussite)>;
+    void fixeRétablissement(Rétablissement rétablie) { m_rétablie = std::move(rétablie); }
 
     // Le moment présent devient celui de la dernière sauvegarde (fin du démarrage).
     void démarre();
@@ -69,6 +74,8 @@ private:
     Horloge m_horloge;
     QElapsedTimer m_minuteur;
     std::function<void(const QString&)> m_signale;
+    Rétablissement m_rétablie;
+    QString m_échecMontré;
     qint64 m_dernièreSauvegarde = 0;
     QString m_dernierEchec;
     bool m_échecSignalé = false;

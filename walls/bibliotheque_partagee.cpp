@@ -32,6 +32,15 @@ bool LigneVide(const Grille& g, int ligne)
     return true;
 }
 
+// Les lignes vides qui finissent la feuille, où la personne pose un nouveau bloc.
+int LignesLibresEnFin(const Grille& g)
+{
+    int r = g.lignes();
+    while (r > FeuilleU::LignesFixes && LigneVide(g, r - 1))
+        --r;
+    return g.lignes() - r;
+}
+
 struct Découpe {
     int têteFin = 0; // les lignes avant la première paroi
     QList<Bloc> blocs;
@@ -136,13 +145,17 @@ Grille BibliothèqueDesParois(const EnregistrementsPartagés& parois, const Gril
         sources << (trouvée.grille ? trouvée : cherche(false));
     }
 
-    // La feuille : la tête de cette feuille, puis chaque paroi suivie de deux lignes vides.
+    // La feuille : la tête de cette feuille, puis chaque paroi suivie de deux lignes vides ;
+    // après la dernière, autant de lignes libres que cette feuille en a à son bas (deux au
+    // moins), pour que la feuille refaite se présente comme la personne l'a laissée.
     constexpr int Séparation = 2;
     int lignes = m.têteFin;
     for (qsizetype i = 0; i < parois.size(); ++i)
         lignes += (sources[i].grille ? sources[i].bloc.fin - sources[i].bloc.début + 1
                                      : int(Lignes(parois[i].champs).size()))
                   + Séparation;
+    if (!parois.isEmpty())
+        lignes += std::max(LignesLibresEnFin(mienne), Séparation) - Séparation;
     Grille r = mienne;
     const bool redessin = r.redessin;
     r.redessin = false;

@@ -25,7 +25,8 @@ EnregistrementsPartagés ParoisDeLaBibliothèque(const Grille& grille);
 
 // La feuille des parois `parois` : la tête, la mise en page et les colonnes de `mienne`, puis
 // chaque paroi, ses lignes prises (textes, formats, hauteurs) de la feuille qui la tient telle
-// quelle, `mienne` d'abord, sinon `fichier`, et suivie de deux lignes vides.
+// quelle, `mienne` d'abord, sinon `fichier`, et suivie de deux lignes vides ; la dernière,
+// d'autant de lignes libres que `mienne` en a à son bas (deux au moins).
 Grille BibliothèqueDesParois(const EnregistrementsPartagés& parois, const Grille& mienne, const Grille& fichier);
 
 // La question d'un conflit sur une paroi (titre « Vestrane. »), posée par `messages` : la

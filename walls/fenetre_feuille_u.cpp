@@ -157,6 +157,9 @@ void FenêtreFeuilleU::rattrapeLeFichier()
 
 void FenêtreFeuilleU::montreLesParois(const EnregistrementsPartagés& parois)
 {
+    // La feuille qui tient déjà ces parois reste telle quelle (ses formats, ses lignes).
+    if (parois == ParoisDeLaBibliothèque(m_feuille.grille))
+        return;
     const int ligne = m_feuille.grille.ligneCourante(), colonne = m_feuille.grille.colonneCourante();
     m_feuille.grille = BibliothèqueDesParois(parois, m_feuille.grille, m_fichier->lue);
     MiseEnPageBibliothèque(m_feuille);

@@ -140,7 +140,8 @@ private:
     // Ouverture : la feuille accordée au fichier qu'un autre programme a changé.
     void rattrapeLeFichier();
     // La feuille devient les parois `parois`, chacune prise de la feuille ou du fichier lu qui
-    // la tient ; sa tête et sa cellule courante restent.
+    // la tient ; sa tête, ses lignes libres du bas et sa cellule courante restent. Une feuille
+    // qui tient déjà ces parois n'est pas touchée.
     void montreLesParois(const EnregistrementsPartagés& parois);
 
     // La fenêtre montre la bibliothèque du projet, ou doit la rendre au projet.

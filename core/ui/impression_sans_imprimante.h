@@ -6,11 +6,15 @@
 // imprimé (core/impression_etude.h), puis « Imprimer ». Chaque commande d'impression des
 // programmes fait de même : le plan montre toujours cette boîte, le diagramme solaire, qui
 // imprime sans boîte sur l'imprimante par défaut, la montre quand il n'y en a aucune.
+// Un fichier PDF est écrit entier ou pas du tout, sur un disque plein aussi
+// (`ImprimeUnePage`).
 
 #include "core/impression_etude.h"
 
 #include <QRectF>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -27,3 +31,12 @@ bool ChoisitFichierPdf(QPrinter& imprimante, QWidget* parent, const QString& doc
 // Écrit `texte` (une ligne) en haut de `zone` ; rend la place qui reste dessous, un blanc
 // laissé sous la ligne.
 QRectF PeintEnTêteImpression(QPainter& peintre, const QRectF& zone, const QString& texte);
+
+// Une page imprimée sur `imprimante` par `peint`, qui dessine dans `zone` (la page en pixels
+// de l'imprimante, sous ses marges). Vers un fichier PDF, la page est faite en mémoire puis
+// enregistrée par `EnregistreFichier` : le fichier est entier ou n'est pas écrit (un fichier
+// précédent du même nom gardé), jamais vide ni coupé, et son échec met dans `erreurFichier`
+// le message qui nomme le fichier et la cause. Faux quand l'impression n'a pas pu commencer
+// ou que le fichier n'a pas été écrit.
+bool ImprimeUnePage(QPrinter& imprimante, const std::function<void(QPainter&, const QRectF& zone)>& peint,
+                    QString* erreurFichier = nullptr);

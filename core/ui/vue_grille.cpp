@@ -5,6 +5,7 @@
 #include "core/surface_dessin.h"
 #include "core/ui/texte_coupe.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -320,6 +322,52 @@ int VueGrille::largeurColonnesVoulue() const
     return m_largeurVoulue;
 }
 
+bool VueGrille::colonneMontrée(int colonne) const
+{
+    return largeurColonnePixels(colonne) > ColonneDeDonnées;
+}
+
+namespace {
+
+// L'indice montré le plus proche de `départ` entre `premier` et `nombre` − 1, le plus petit
+// d'abord à égale distance ; `départ` quand aucun ne se montre.
+int PlusProcheMontré(int départ, int premier, int nombre, const std::function<bool(int)>& montré)
+{
+    for (int d = 0; d < nombre; ++d)
+        for (int i : {départ - d, départ + d})
+            if (i >= premier && i < nombre && montré(i))
+                return i;
+    return départ;
+}
+
+} // namespace
+
+int VueGrille::colonneMontréeProche(int colonne) const
+{
+    const Grille& g = *m_grille;
+    if (colonne < g.colonnesFixes())
+        return colonne;
+    return PlusProcheMontré(colonne, g.colonnesFixes(), g.colonnes(), [this](int c) { return colonneMontrée(c); });
+}
+
+bool VueGrille::ramèneSurCelluleMontrée()
+{
+    if (!m_grille)
+        return false;
+    const Grille& g = *m_grille;
+    const int l0 = g.ligneCourante(), c0 = g.colonneCourante();
+    if (!g.contient(l0, c0))
+        return false;
+    const int l = l0 < g.lignesFixes()
+                      ? l0
+                      : PlusProcheMontré(l0, g.lignesFixes(), g.lignes(), [&g](int i) { return !g.ligneCachée(i); });
+    const int c = colonneMontréeProche(c0);
+    if (l == l0 && c == c0)
+        return false;
+    changeCellule(l, c, false, true);
+    return true;
+}
+
 QRect VueGrille::zoneCellules() const
 {
     const int ext = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -582,14 +630,20 @@ void VueGrille::montreCellule(int ligne, int colonne)
     const int hautAvant = g.ligneHaut();
     const int gaucheAvant = g.colonneGauche();
     const QRect zone = zoneCellules();
-    const int haut = premierPourMontrer(ligne, g.lignesFixes(), hautAvant, zone.height(),
-                                        [&](int l) { return px(g.hauteurLigne(l)); });
-    if (haut != hautAvant)
-        g.fixeLigneHaut(haut);
-    const int gauche = premierPourMontrer(colonne, g.colonnesFixes(), gaucheAvant, zone.width(),
-                                          [&](int c) { return largeurColonnePixels(c); });
-    if (gauche != gaucheAvant)
-        g.fixeColonneGauche(gauche);
+    // Une ligne ou une colonne cachée ne se montre pas : la grille ne défile pas vers elle
+    // (elle y resterait défilée sur des colonnes qu'on ne voit pas).
+    if (!g.ligneCachée(ligne)) {
+        const int haut = premierPourMontrer(ligne, g.lignesFixes(), hautAvant, zone.height(),
+                                            [&](int l) { return px(g.hauteurLigne(l)); });
+        if (haut != hautAvant)
+            g.fixeLigneHaut(haut);
+    }
+    if (colonneMontrée(colonne)) {
+        const int gauche = premierPourMontrer(colonne, g.colonnesFixes(), gaucheAvant, zone.width(),
+                                              [&](int c) { return largeurColonnePixels(c); });
+        if (gauche != gaucheAvant)
+            g.fixeColonneGauche(gauche);
+    }
     if (g.ligneHaut() != hautAvant || g.colonneGauche() != gaucheAvant) {
         rafraîchit();
         emit defilement();
@@ -923,6 +977,13 @@ bool VueGrille::event(QEvent* e)
             return true;
         }
     }
+    // La touche Menu a déjà fait, à son appui, ce que fait le bouton droit : le menu
+    // contextuel que le système de fenêtres y ajoute n'est pas un second clic droit.
+    if (e->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+        e->accept();
+        return true;
+    }
     // Au survol d'une cellule dont le texte est coupé, l'infobulle le montre entier ;
     // ailleurs, l'infobulle de la vue.
     if (e->type() == QEvent::ToolTip && m_grille) {
@@ -998,7 +1059,7 @@ bool VueGrille::tabulation(bool arrière)
                 return false; // au bout de la feuille, la cellule reste
             c = arrière ? colonnes - 1 : g.colonnesFixes();
         }
-        if (g.largeurColonne(c) <= 0) {
+        if (!colonneMontrée(c)) {
             c += arrière ? -1 : 1;
             continue;
         }
@@ -1008,7 +1069,7 @@ bool VueGrille::tabulation(bool arrière)
             continue;
         }
         c = e.colonne1;
-        if (c < g.colonnesFixes() || g.largeurColonne(c) <= 0) {
+        if (c < g.colonnesFixes() || !colonneMontrée(c)) {
             c = arrière ? c - 1 : e.colonne2 + 1;
             continue;
         }
@@ -1080,9 +1141,33 @@ void VueGrille::mouseDoubleClickEvent(QMouseEvent* e)
         emit doubleClic(m_ligneSouris, m_colonneSouris);
 }
 
+void VueGrille::cliqueDroitAuClavier()
+{
+    if (!m_grille)
+        return;
+    // La cellule courante que la personne voit : ramenée d'une colonne cachée, montrée.
+    if (!ramèneSurCelluleMontrée())
+        montreCellule(m_grille->ligneCourante(), m_grille->colonneCourante());
+    const int l = m_grille->ligneCourante(), c = m_grille->colonneCourante();
+    if (!m_grille->contient(l, c) || l < m_grille->lignesFixes() || c < m_grille->colonnesFixes())
+        return;
+    // Le bouton droit appuyé puis relâché sur elle, sans touche de modification (Majuscule,
+    // tenue pour Majuscule + F10, n'est pas celle d'un clic droit avec Majuscule).
+    emit appuiSouris(l, c, Qt::RightButton, Qt::NoModifier);
+    emit appuiDroit(l, c, Qt::NoModifier);
+    emit relacheSouris(l, c, Qt::RightButton, Qt::NoModifier);
+}
+
 void VueGrille::keyPressEvent(QKeyEvent* e)
 {
     emit toucheAppuyee(e->key(), e->modifiers());
+    const Qt::KeyboardModifiers modificateurs = e->modifiers() & ~Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Menu && modificateurs == Qt::NoModifier)
+        || (e->key() == Qt::Key_F10 && modificateurs == Qt::ShiftModifier)) {
+        e->accept();
+        cliqueDroitAuClavier();
+        return;
+    }
     const QString t = e->text();
     if (!t.isEmpty() && t.at(0).isPrint())
         emit caractereTape(t);
@@ -1109,7 +1194,7 @@ void VueGrille::keyPressEvent(QKeyEvent* e)
     auto colonneVers = [&](int départ, int pas, int nombre) {
         int r = départ;
         for (int i = départ + pas; i >= g.colonnesFixes() && i < g.colonnes() && nombre > 0; i += pas) {
-            if (g.largeurColonne(i) > 0) {
+            if (colonneMontrée(i)) {
                 r = i;
                 --nombre;
             }
@@ -1139,6 +1224,9 @@ void VueGrille::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
+    // Une ligne ou une page plus haut ou plus bas, depuis une colonne cachée (où une
+    // recherche de la fenêtre a laissé la cellule) : la colonne montrée la plus proche.
+    c = colonneMontréeProche(c);
     if (l < g.lignesFixes() || c < g.colonnesFixes() || !g.contient(l, c))
         return;
     changeCellule(l, c, étend, true);

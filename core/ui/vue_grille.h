@@ -17,7 +17,8 @@
 //   bouton droit vise la cellule pointée. La grille ne défile pas sous un clic (le second
 //   clic d'un double clic tombe sur la même cellule) ; le relâchement qui finit un double
 //   clic n'est pas un clic de plus. Clic, double clic, appuis, survol et touches sont
-//   signalés.
+//   signalés. La touche Menu et Majuscule + F10 sont le bouton droit sur la cellule
+//   courante.
 // - La molette ne fait rien par défaut (elle passe au parent) : les fenêtres qui font
 //   défiler leur grille à la molette s'abonnent à ses événements (sous_classement.h)
 //   ou demandent le défilement ordinaire par `fixeDéfilementMolette`.
@@ -132,6 +133,13 @@ public:
     bool placeSurÉtendue(QWidget* widget, int ligne, int colonne) const;
     // Fait défiler pour que la cellule soit entièrement visible si possible.
     void montreCellule(int ligne, int colonne);
+    // La colonne se montre-t-elle ? Ni cachée (largeur 0), ni de quelques pixels (une colonne
+    // où la feuille garde des données qu'elle ne montre pas) : le clavier ne s'y arrête pas.
+    bool colonneMontrée(int colonne) const;
+    // La cellule courante dans une ligne ou une colonne qui ne se montre pas : la cellule
+    // montrée la plus proche sur sa ligne (et sa colonne) devient courante, montrée,
+    // `celluleChangee` émis ; vrai alors. Une cellule montrée reste courante.
+    bool ramèneSurCelluleMontrée();
     // Tab (Majuscule + Tab : `arrière`) : la cellule suivante (précédente) de la feuille,
     // montrée, `celluleChangee` émis ; au bout de la feuille, la cellule reste (faux). L'éditeur
     // quitté par Tab y mène aussi sa feuille.
@@ -144,10 +152,15 @@ public:
     // --- Réglages ---
     // Flèches, pages, début et fin déplacent la cellule courante (vrai par défaut) ; Tab et
     // Majuscule + Tab passent à la cellule suivante ou précédente de la feuille, une cellule
-    // fusionnée comptant pour une, les lignes et les colonnes cachées sautées, à la ligne
+    // fusionnée comptant pour une, les lignes et les colonnes qui ne se montrent pas
+    // (`colonneMontrée`) sautées, à la ligne
     // suivante (précédente) au bout d'une ligne ; de la dernière cellule (de la première),
     // ils passent au contrôle suivant (précédent) de la fenêtre. Ctrl + Tab et
     // Ctrl + Majuscule + Tab quittent la grille aussitôt, navigation ou non.
+    // La touche Menu et Majuscule + F10 font sur la cellule courante ce que fait le bouton
+    // droit sur une cellule : `appuiSouris`, `appuiDroit` et `relacheSouris` du bouton droit,
+    // sans touche de modification, la cellule d'abord ramenée à une cellule montrée
+    // (`ramèneSurCelluleMontrée`) et montrée ; rien sur une cellule fixe.
     void fixeNavigationClavier(bool oui) { m_navigationClavier = oui; }
     bool navigationClavier() const { return m_navigationClavier; }
     // La molette fait défiler de trois lignes par cran (faux par défaut).
@@ -261,6 +274,11 @@ private:
     const QStringList& textesColonne(int colonne, CoupuresColonne& coupures) const;
     static QString cléPolice(const FormatCellule& f);
     void noteSouris(const QPoint& p);
+    // La colonne montrée la plus proche de `colonne` (elle-même quand elle se montre, ou
+    // qu'elle est fixe, ou qu'aucune ne se montre).
+    int colonneMontréeProche(int colonne) const;
+    // La touche Menu ou Majuscule + F10 : le clic droit sur la cellule courante.
+    void cliqueDroitAuClavier();
     // Pose `widget` sur le rectangle `r` de la vue et le met au premier plan.
     void pose(QWidget* widget, const QRect& r) const;
 

@@ -45,8 +45,12 @@ void FenêtresÉditeurQt::imprimePlan(const DessinPage& dessin)
         if (dialogue.exec() != QDialog::Accepted)
             return;
     }
-    if (!ImprimePage(imprimante, taille, dessin, EnTêteImpression(étude)))
-        m_messages.information(MessageÉchecImpression(), IcôneMessage::Exclamation, QStringLiteral("Imprimer"));
+    QString erreurFichier;
+    if (!ImprimePage(imprimante, taille, dessin, EnTêteImpression(étude), &erreurFichier))
+        m_messages.information(erreurFichier.isEmpty()
+                                   ? MessageÉchecImpression()
+                                   : QStringLiteral("Le plan n'a pas été imprimé. %1").arg(erreurFichier),
+                               IcôneMessage::Exclamation, QStringLiteral("Imprimer"));
 }
 
 QString FenêtresÉditeurQt::MessageÉchecImpression()

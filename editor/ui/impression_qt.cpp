@@ -7,21 +7,25 @@
 #include <QPainter>
 #include <QPrinter>
 
-bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin, const QString& entête)
+bool ImprimePage(QPrinter& imprimante, QSize taillePixels, const DessinPage& dessin, const QString& entête,
+                 QString* erreurFichier)
 {
     if (taillePixels.isEmpty() || !dessin)
         return false;
     SurfaceImage page(taillePixels.width(), taillePixels.height());
     if (!dessin(page))
         return false;
+    QImage image = page.rendu();
+    if (imprimante.colorMode() == QPrinter::GrayScale)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
 
-    QPainter peintre;
-    if (!peintre.begin(&imprimante))
-        return false;
-    const QRectF zone = PeintEnTêteImpression(
-        peintre, QRectF(QPointF(0, 0), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size()), entête);
-    const QRectF cible = PlaceImageSurPage(zone.size(), QSizeF(page.rendu().size())).translated(zone.topLeft());
-    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    peintre.drawImage(cible, page.rendu());
-    return peintre.end();
+    return ImprimeUnePage(
+        imprimante,
+        [&](QPainter& peintre, const QRectF& zonePage) {
+            const QRectF zone = PeintEnTêteImpression(peintre, zonePage, entête);
+            const QRectF cible = PlaceImageSurPage(zone.size(), QSizeF(image.size())).translated(zone.topLeft());
+            peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+            peintre.drawImage(cible, image);
+        },
+        erreurFichier);
 }

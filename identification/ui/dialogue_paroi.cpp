@@ -197,8 +197,8 @@ void Frm_ParoiExtSelection::construit()
     m_flexGrid1 = new VueGrille(&m_état->baies(), m_frame5);
     m_flexGrid1->setObjectName(QStringLiteral("FlexGrid1"));
     m_flexGrid1->setToolTip(QStringLiteral("Nombre de menuiseries du type incluses dans la paroi ou la partie de paroi "
-                                           "en cours de saisie : clic gauche pour en ajouter une, clic droit pour en "
-                                           "retirer une."));
+                                           "en cours de saisie : clic gauche (ou Espace, ou +) pour en ajouter une, "
+                                           "clic droit (ou -) pour en retirer une."));
     m_flexGrid1->setGeometry(enPixels(120, 225, 7635, 2340));
 
     m_picture1 = new ZoneDessin(m_frame2);
@@ -248,6 +248,9 @@ void Frm_ParoiExtSelection::construit()
     // refusé par un message qui dit quels clics le changent.
     new BoîteVerrouillée(*m_flexGrid1, m_services.messages(), QStringLiteral("Vestrane."),
                          [] { return TextesParoi::RefusNombreBaiesTapé(); });
+    // Au clavier, Espace et « + » font ce que fait le clic gauche, « - » ce que fait le clic
+    // droit (la touche Menu aussi, comme dans toute grille) : vus avant le refus ci-dessus.
+    m_flexGrid1->installEventFilter(this);
     // Ses cellules ne se tapent pas : un clic ou une touche sur la grille dit pourquoi dans
     // l'aide en bas du dialogue, au lieu de laisser croire qu'un nombre tapé est gardé.
     const auto aidePonts = [this] {
@@ -496,11 +499,33 @@ void Frm_ParoiExtSelection::appuiGrille(int ligne, int colonne, Qt::MouseButton 
         m_flexGrid1->rafraîchit();
 }
 
+bool Frm_ParoiExtSelection::toucheBaies(const QKeyEvent& touche)
+{
+    const Qt::KeyboardModifiers autres = touche.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QString t = touche.text();
+    const bool ajoute = t == u" " || t == u"+";
+    if (autres != Qt::NoModifier || (!ajoute && t != u"-"))
+        return false;
+    // Sur la ligne courante, comme le clic sur elle : une baie de plus (et l'aide du clic
+    // gauche), ou une de moins.
+    m_flexGrid1->ramèneSurCelluleMontrée();
+    const bool changé = m_état->appuiBaie(ajoute);
+    if (ajoute)
+        m_état->clicBaies();
+    if (changé || ajoute)
+        actualise();
+    else
+        m_flexGrid1->rafraîchit();
+    return true;
+}
+
 void Frm_ParoiExtSelection::MSHFlexGrid2_MouseUp(Qt::MouseButton bouton)
 {
     if (bouton != Qt::RightButton)
         return;
     const QString référence = m_services.choisitPontThermique();
+    // La bibliothèque fermée, le dialogue reprend la main.
+    RendLaMain(*this);
     if (référence.isEmpty())
         return;
     if (!PontsParoi::AjoutePont(*m_ponts, référence))
@@ -542,6 +567,16 @@ bool Frm_ParoiExtSelection::eventFilter(QObject* objet, QEvent* e)
     if (objet == m_text2) {
         if (e->type() == QEvent::FocusIn) {
             m_état->focusTau();
+            actualise();
+        }
+        return false;
+    }
+    if (objet == m_flexGrid1) {
+        if (e->type() == QEvent::KeyPress)
+            return toucheBaies(*static_cast<QKeyEvent*>(e));
+        // Le clavier arrivé dans la grille : l'aide dit comment changer un nombre.
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) {
+            m_état->aide = TextesParoi::AideBaies();
             actualise();
         }
         return false;

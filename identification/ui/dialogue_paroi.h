@@ -3,14 +3,18 @@
 // Il montre l'état du dialogue (identification/etat_paroi.h) et lui passe chaque geste :
 // un onglet par partie du mur, le type de paroi du projet, les trois hauteurs, Tau et son
 // sélecteur, les deux bibliothèques, la grille des baies (clic gauche : une baie de plus,
-// autre bouton : une de moins, sur la ligne sous le pointeur) et l'élévation de la partie
+// autre bouton : une de moins, sur la ligne sous le pointeur ; au clavier, sur la ligne
+// courante, Espace ou « + » : une de plus, « - » ou la touche Menu : une de moins ; ses
+// colonnes de données cachées) et l'élévation de la partie
 // montrée, dessinée sur une surface de dessin à l'échelle du millimètre. À droite, la
 // grille des ponts thermiques de la paroi, vide à l'ouverture de chaque mur : le bouton
 // droit relâché sur elle ouvre la bibliothèque des ponts thermiques, dont le pont retenu
 // prend la première ligne libre ; le survol d'une ligne montre l'image du pont.
 //
 // Au clavier : le focus part du type de paroi à chaque ouverture ; Tab passe d'un contrôle
-// à l'autre, les cellules d'une grille comprises, et Ctrl + Tab sort d'une grille ; Entrée
+// à l'autre, les cellules d'une grille comprises, et Ctrl + Tab sort d'une grille ; la
+// touche Menu (ou Majuscule + F10) sur la grille des ponts thermiques ouvre leur
+// bibliothèque, comme le bouton droit ; Entrée
 // fait « Valider », sauf dans une boîte de nombre où elle termine d'abord ce qui y est
 // tapé ; Entrée ou Espace sur un bouton l'appuie. Une fenêtre ouverte du dialogue (une
 // bibliothèque, le choix de Tau) fermée, le dialogue reprend la main, le focus là où la
@@ -36,6 +40,7 @@ class Messages;
 class ModèlePlan;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -103,6 +108,9 @@ private:
     bool refuseValeurGardée();
     void Command2_Click();
     void appuiGrille(int ligne, int colonne, Qt::MouseButton bouton);
+    // Espace ou « + » (une baie de plus), « - » (une de moins) sur la grille des baies ;
+    // faux pour une autre touche.
+    bool toucheBaies(const QKeyEvent& touche);
     void MSHFlexGrid2_MouseUp(Qt::MouseButton bouton);
     void survolPonts(int ligne);
 

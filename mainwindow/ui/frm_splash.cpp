@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -114,12 +115,42 @@ bool Frm_Splash::nePlusAfficher() const
 
 void Frm_Splash::keyPressEvent(QKeyEvent* e)
 {
-    // Toute touche de caractère ferme l'accueil.
-    if (!e->text().isEmpty()) {
+    // Toute touche de caractère ferme l'accueil, comme un clic : Entrée, Échap et Espace
+    // aussi, quel que soit le texte que le système leur donne (Échap n'annule rien : la case
+    // « Ne plus afficher » compte).
+    const int k = e->key();
+    if (!e->text().isEmpty() || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape
+        || k == Qt::Key_Space) {
         accept();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void Frm_Splash::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Montré au démarrage, avant toute autre fenêtre du programme, l'accueil demande le
+    // clavier : un gestionnaire de fenêtres ne le donne pas de lui-même à une fenêtre qu'on
+    // n'a pas encore touchée, et les touches qui la ferment iraient ailleurs. La demande
+    // attend que la fenêtre soit à l'écran ; elle est redite un peu plus tard, un
+    // gestionnaire la refusant à un programme lancé à l'instant depuis une autre fenêtre.
+    raise();
+    activateWindow();
+    for (const int délai : {0, 600})
+        QTimer::singleShot(délai, this, [this] {
+            if (isVisible() && !isActiveWindow()) {
+                raise();
+                activateWindow();
+            }
+        });
+}
+
+void Frm_Splash::reject()
+{
+    // Échap et la fermeture par le système : comme un clic, l'accueil se ferme et la case
+    // compte.
+    accept();
 }
 
 void Frm_Splash::mousePressEvent(QMouseEvent* e)

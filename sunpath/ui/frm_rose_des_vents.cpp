@@ -521,11 +521,15 @@ void Frm_RoseDesVents::imprimeParDéfaut(const QImage& page)
         QPrinter fichier(QPrinter::HighResolution);
         if (!ChoisitFichierPdf(fichier, this, document, étude))
             return;
-        if (!ImprimeImage(fichier, page, logicalDpiX(), entête))
-            m_messages.information(QStringLiteral("La rose des vents n'a pas pu être écrite dans le fichier « %1 » : "
-                                                  "vérifier son dossier, puis recommencer.")
-                                       .arg(fichier.outputFileName()),
-                                   IcôneMessage::Exclamation, titre);
+        QString erreurFichier;
+        if (!ImprimeImage(fichier, page, logicalDpiX(), entête, &erreurFichier))
+            m_messages.information(
+                erreurFichier.isEmpty()
+                    ? QStringLiteral("La rose des vents n'a pas pu être écrite dans le fichier « %1 » : vérifier son "
+                                     "dossier, puis recommencer.")
+                          .arg(fichier.outputFileName())
+                    : QStringLiteral("La rose des vents n'a pas été imprimée. %1").arg(erreurFichier),
+                IcôneMessage::Exclamation, titre);
         return;
     }
     QPrinter sortie(imprimante, QPrinter::HighResolution);
@@ -537,23 +541,26 @@ void Frm_RoseDesVents::imprimeParDéfaut(const QImage& page)
 }
 
 bool Frm_RoseDesVents::ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran,
-                                    const QString& entête)
+                                    const QString& entête, QString* erreurFichier)
 {
     if (page.isNull() || pointsParPouceÉcran <= 0)
         return false;
-    QPainter peintre;
-    if (!peintre.begin(&imprimante))
-        return false;
-    const QRectF reste = PeintEnTêteImpression(
-        peintre, QRectF(QPointF(0, 0), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size()), entête);
-    const QSizeF zone = reste.size();
-    QSizeF taille = QSizeF(page.size()) * (imprimante.resolution() / pointsParPouceÉcran);
-    if (taille.width() > zone.width() || taille.height() > zone.height())
-        taille.scale(zone, Qt::KeepAspectRatio);
-    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Les traits d'un pixel du diagramme gardent leurs pixels : l'image va sur la page sans
-    // compression qui les brouille.
-    peintre.setRenderHint(QPainter::LosslessImageRendering);
-    peintre.drawImage(QRectF(reste.topLeft(), taille), page);
-    return peintre.end();
+    const QImage image =
+        imprimante.colorMode() == QPrinter::GrayScale ? page.convertToFormat(QImage::Format_Grayscale8) : page;
+    const double résolution = imprimante.resolution();
+    return ImprimeUnePage(
+        imprimante,
+        [&](QPainter& peintre, const QRectF& zonePage) {
+            const QRectF reste = PeintEnTêteImpression(peintre, zonePage, entête);
+            const QSizeF zone = reste.size();
+            QSizeF taille = QSizeF(image.size()) * (résolution / pointsParPouceÉcran);
+            if (taille.width() > zone.width() || taille.height() > zone.height())
+                taille.scale(zone, Qt::KeepAspectRatio);
+            peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+            // Les traits d'un pixel du diagramme gardent leurs pixels : l'image va sur la page
+            // sans compression qui les brouille.
+            peintre.setRenderHint(QPainter::LosslessImageRendering);
+            peintre.drawImage(QRectF(reste.topLeft(), taille), image);
+        },
+        erreurFichier);
 }

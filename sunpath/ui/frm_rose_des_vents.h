@@ -84,9 +84,10 @@ public:
     void brancheÉtudeImprimée(std::function<ÉtudeImprimée()> étude) { m_étudeImprimée = std::move(étude); }
     // Imprime l'image sur l'imprimante donnée, à sa taille à l'écran, réduite à la page
     // au besoin, sous la ligne `entête` (le nom de l'étude et la date). Faux quand
-    // l'imprimante ne peut pas commencer la page.
+    // l'imprimante ne peut pas commencer la page, ou que son fichier PDF n'a pas pu être
+    // écrit (entier ou pas du tout), `erreurFichier` disant alors le fichier et la cause.
     static bool ImprimeImage(QPrinter& imprimante, const QImage& page, double pointsParPouceÉcran,
-                             const QString& entête = {});
+                             const QString& entête = {}, QString* erreurFichier = nullptr);
 
     // Contrôles, pour les tests.
     ImageDiagramme* image() const { return m_image; }

@@ -150,6 +150,36 @@ void CliqueCommeLaPersonne(QWidget* visé, QPoint p, Qt::MouseButton bouton)
     AttendsLeCalme();
 }
 
+FenêtreDUnAutreProgramme::FenêtreDUnAutreProgramme(QRect place)
+{
+    if (!GestesDuServeurX())
+        return;
+    m_fenêtre = GestesX11::MontreFenêtreÉtrangère(place);
+    // À l'écran (le gestionnaire de fenêtres l'a prise), puis cliquée : elle a le clavier.
+    [[maybe_unused]] const bool prise =
+        QTest::qWaitFor([this] { return GestesX11::Sommet(m_fenêtre) != m_fenêtre; }, AttenteCalme);
+    AttendsLeCalme();
+    GestesX11::Clic(GestesX11::PointÀLÉcran(m_fenêtre, place.center() - place.topLeft()), 1, DuréeAppui);
+    GestesX11::Synchronise();
+    [[maybe_unused]] const bool active = QTest::qWaitFor([this] { return auClavier(); }, AttenteCalme);
+    AttendsLeCalme();
+}
+
+FenêtreDUnAutreProgramme::~FenêtreDUnAutreProgramme()
+{
+    if (m_fenêtre)
+        GestesX11::FermeFenêtreÉtrangère(m_fenêtre);
+}
+
+bool FenêtreDUnAutreProgramme::auClavier() const
+{
+    if (!m_fenêtre)
+        return false;
+    GestesX11::Synchronise();
+    const quintptr focus = GestesX11::FocusClavier();
+    return focus == m_fenêtre || (focus && GestesX11::Sommet(focus) == GestesX11::Sommet(m_fenêtre));
+}
+
 void SurvoleCommeLaPersonne(QWidget* visé, QPoint p)
 {
     ASSERT_NE(visé, nullptr);

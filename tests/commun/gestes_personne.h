@@ -72,6 +72,23 @@ void GlisseLaBarreDeTitre(QWidget* fenêtre, QPoint déplacement);
 void PasseÀLaFenêtreSuivante();
 void ActiveParLaBarreDesTâches(QWidget* fenêtre);
 
+// La fenêtre d'un autre programme où la personne travaillait avant de lancer le programme (le
+// terminal d'où elle le lance) : montrée au rectangle `place` de l'écran et cliquée, elle a le
+// clavier ; fermée avec l'objet. Sur un serveur X seulement : ailleurs il n'y a pas d'autre
+// programme, et rien n'est montré.
+class FenêtreDUnAutreProgramme {
+public:
+    explicit FenêtreDUnAutreProgramme(QRect place);
+    ~FenêtreDUnAutreProgramme();
+    FenêtreDUnAutreProgramme(const FenêtreDUnAutreProgramme&) = delete;
+    FenêtreDUnAutreProgramme& operator=(const FenêtreDUnAutreProgramme&) = delete;
+    // A-t-elle le clavier du serveur ?
+    bool auClavier() const;
+
+private:
+    quintptr m_fenêtre = 0;
+};
+
 // Attend que le gestionnaire de fenêtres et le programme aient fini de répondre aux gestes
 // et aux fenêtres montrées ou fermées : la fenêtre active et la pile des fenêtres ne changent
 // plus pendant un instant.

@@ -20,6 +20,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XI2proto.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -172,6 +173,7 @@ KeySym SymboleDe(Qt::Key touche)
     case Qt::Key_End: return XK_End;
     case Qt::Key_PageUp: return XK_Prior;
     case Qt::Key_PageDown: return XK_Next;
+    case Qt::Key_Menu: return XK_Menu;
     default: return NoSymbol;
     }
 }
@@ -451,6 +453,28 @@ void Synchronise()
     XSync(Serveur(), False);
 }
 
+quintptr MontreFenêtreÉtrangère(QRect place)
+{
+    Display* d = Serveur();
+    const int écran = DefaultScreen(d);
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), place.x(), place.y(), unsigned(place.width()),
+                                         unsigned(place.height()), 0, BlackPixel(d, écran), WhitePixel(d, écran));
+    XStoreName(d, w, "Terminal");
+    XWMHints indications{};
+    indications.flags = InputHint;
+    indications.input = True;
+    XSetWMHints(d, w, &indications);
+    XMapRaised(d, w);
+    XSync(d, False);
+    return w;
+}
+
+void FermeFenêtreÉtrangère(quintptr fenêtre)
+{
+    XDestroyWindow(Serveur(), Window(fenêtre));
+    XSync(Serveur(), False);
+}
+
 quintptr FocusClavier()
 {
     Window focus = 0;
@@ -544,6 +568,11 @@ QMargins MargesCadre(quintptr)
     return {};
 }
 void Synchronise() {}
+quintptr MontreFenêtreÉtrangère(QRect)
+{
+    return 0;
+}
+void FermeFenêtreÉtrangère(quintptr) {}
 quintptr FocusClavier()
 {
     return 0;

@@ -58,7 +58,7 @@ int Molette(QPoint écran, int crans);
 bool Tapable(const QString& texte);
 // Une touche frappée, tenue `duréeAppui` ms : celle du caractère `texte` quand il en a un
 // (Majuscule tenue autour quand il la demande), sinon celle de `touche` (Tab, Entrée,
-// Échap, les flèches, F1 à F12… ; Majuscule + Tab pour Qt::Key_Backtab). Rend le nombre
+// Échap, les flèches, F1 à F12, Menu… ; Majuscule + Tab pour Qt::Key_Backtab). Rend le nombre
 // de touches relâchées (Majuscule comprise), 0 quand le clavier du serveur n'a pas cette
 // touche (rien n'est frappé).
 int Frappe(Qt::Key touche, const QString& texte, int duréeAppui);
@@ -95,6 +95,12 @@ QMargins MargesCadre(quintptr fenêtre);
 
 // Les gestes envoyés, traités par le serveur.
 void Synchronise();
+// Une fenêtre d'un autre programme, comme le terminal d'où une personne lance le programme :
+// une fenêtre simple, que le gestionnaire de fenêtres tient pour celle d'un autre client,
+// montrée au rectangle `place` de l'écran ; rend son numéro. Fermée par
+// `FermeFenêtreÉtrangère`.
+quintptr MontreFenêtreÉtrangère(QRect place);
+void FermeFenêtreÉtrangère(quintptr fenêtre);
 // La fenêtre que le serveur a au clavier.
 quintptr FocusClavier();
 // Les fenêtres filles de la racine, de la plus basse à la plus haute.

@@ -1,15 +1,20 @@
 #include "core/dossier_programme.h"
 #include "core/fichiers.h"
 #include "commun/disque_plein.h"
+#include "commun/fichiers_dossier.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -212,6 +217,145 @@ TEST(DossierProgramme, PremierDemarrageCopieLesDonneesSansRienRemplacer)
     EXPECT_EQ(lu, QByteArray("modifié"));
     ASSERT_TRUE(LitFichier(cible.filePath(QStringLiteral("Composants/Bois/Chêne.txt")), &lu));
     EXPECT_EQ(lu, QByteArray("2"));
+}
+
+// Un dossier livré pour les essais du dossier programme : des fichiers à la racine, des
+// bibliothèques de plusieurs lignes terminées par CR LF, un fichier livré vide et des
+// dossiers.
+struct DossierLivré {
+    QTemporaryDir dossier;
+    QMap<QString, QByteArray> fichiers;
+
+    DossierLivré()
+    {
+        QByteArray volets, bordures;
+        for (int i = 1; i <= 40; ++i) {
+            volets += QStringLiteral("\"Volet roulant PVC à lames n° %1\",\"0.2%2\"\r\n").arg(i).arg(i % 10).toUtf8();
+            bordures += QStringLiteral("\"Intercalaire acier inoxydable %1\",\"0.0%2\"\r\n").arg(i).arg(i % 10).toUtf8();
+        }
+        fichiers = {
+            {QStringLiteral("Couleur.txt"), "12632256\r\n"},
+            {QStringLiteral("Volets.txt"), volets},
+            {QStringLiteral("WarmEdge.txt"), bordures},
+            {QStringLiteral("CoffreVolets.txt"), QByteArray()},
+            {QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"), "\"Chêne\",\"0.18\"\r\n"},
+            {QStringLiteral("Tubes/Cuivre.txt"), "\"Cuivre 12x1\",\"12\",\"1\"\r\n"},
+        };
+        for (auto i = fichiers.cbegin(); i != fichiers.cend(); ++i)
+            EXPECT_TRUE(EnregistreFichier(dossier.filePath(i.key()), i.value()));
+    }
+    QString chemin() const { return dossier.path(); }
+    // Un fichier livré de plus, comme une version suivante du programme en apporte.
+    void ajoute(const QString& nom, const QByteArray& octets)
+    {
+        fichiers.insert(nom, octets);
+        EXPECT_TRUE(EnregistreFichier(dossier.filePath(nom), octets));
+    }
+};
+
+QByteArray Octets(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+// Un dossier programme rempli par une version précédente, qui ne tenait pas de registre :
+// chaque fichier qu'elle a laissé est gardé tel quel, sauf le fichier livré coupé par sa
+// copie interrompue (vide, ou arrêté au milieu d'une ligne), copié de nouveau ; ce qui
+// manque est copié ; le reste d'une copie tuée à côté d'un fichier livré est retiré, un
+// fichier de la personne au nom voisin jamais.
+TEST(DossierProgramme, DossierDUneVersionPrecedenteCompleteSansRienRemplacer)
+{
+    DossierLivré livré;
+    const QByteArray volets = livré.fichiers.value(QStringLiteral("Volets.txt"));
+    const QByteArray bordures = livré.fichiers.value(QStringLiteral("WarmEdge.txt"));
+    const qsizetype troisLignes = volets.indexOf("\r\n", volets.indexOf("\r\n", volets.indexOf("\r\n") + 2) + 2) + 2;
+    const struct {
+        const char* quoi;
+        QString nom;
+        std::optional<QByteArray> laissé; // rien : absent
+        QByteArray attendu;
+    } cas[] = {
+        {"vide, laissé par la copie qui a échoué", QStringLiteral("WarmEdge.txt"), QByteArray(), bordures},
+        {"coupé au milieu d'une ligne", QStringLiteral("Volets.txt"), volets.left(701), volets},
+        {"changé par la personne", QStringLiteral("Couleur.txt"), QByteArray("255\r\n"), "255\r\n"},
+        {"absent", QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"), std::nullopt,
+         livré.fichiers.value(QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"))},
+        {"livré vide, absent", QStringLiteral("CoffreVolets.txt"), std::nullopt, QByteArray()},
+    };
+    QTemporaryDir cible;
+    for (const auto& c : cas) {
+        if (c.laissé) {
+            ASSERT_TRUE(EnregistreFichier(cible.filePath(c.nom), *c.laissé));
+        }
+    }
+    // Un autre fichier livré dont la personne a retiré les dernières lignes (il finit sur
+    // une fin de ligne) : gardé.
+    livré.ajoute(QStringLiteral("Menuiseries.txt"), volets);
+    ASSERT_TRUE(EnregistreFichier(cible.filePath(QStringLiteral("Menuiseries.txt")), volets.left(troisLignes)));
+    // Les restes d'une copie tuée et un fichier de la personne.
+    for (const char* nom : {"Tubes/Cuivre.txt.QkWmZr", "Tubes/Notes.txt.QkWmZr", "Tubes/Cuivre.txt.backup"})
+        ASSERT_TRUE(EnregistreFichier(cible.filePath(QString::fromUtf8(nom)), "reste"));
+
+    QString erreur;
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible.path(), &erreur)) << erreur.toStdString();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(Octets(cible.filePath(c.nom)), c.attendu);
+    }
+    EXPECT_EQ(Octets(cible.filePath(QStringLiteral("Menuiseries.txt"))), volets.left(troisLignes));
+    EXPECT_EQ(FichiersSousDossier(cible.path()),
+              (QStringList{"CoffreVolets.txt", "Composants/Bois/Bois massif/Chêne.txt", "Couleur.txt",
+                           "Menuiseries.txt", "Tubes/Cuivre.txt", "Tubes/Cuivre.txt.backup", "Tubes/Notes.txt.QkWmZr",
+                           "Volets.txt", "WarmEdge.txt"}));
+
+    // Ce que la personne fait ensuite n'est plus touché : un fichier reçu changé, un autre
+    // retiré (un composant supprimé du catalogue). Un fichier livré de plus arrive.
+    ASSERT_TRUE(EnregistreFichier(cible.filePath(QStringLiteral("Volets.txt")), volets.left(troisLignes)));
+    ASSERT_TRUE(QFile::remove(cible.filePath(QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"))));
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible.path(), &erreur)) << erreur.toStdString();
+    livré.ajoute(QStringLiteral("Composants/Bois/Bois massif/Hêtre.txt"), "\"Hêtre\",\"0.18\"\r\n");
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible.path(), &erreur)) << erreur.toStdString();
+    EXPECT_EQ(Octets(cible.filePath(QStringLiteral("Volets.txt"))), volets.left(troisLignes));
+    EXPECT_FALSE(QFileInfo::exists(cible.filePath(QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"))));
+    EXPECT_EQ(Octets(cible.filePath(QStringLiteral("Composants/Bois/Bois massif/Hêtre.txt"))),
+              QByteArray("\"Hêtre\",\"0.18\"\r\n"));
+}
+
+// Un premier remplissage sur un disque plein : la copie s'arrête au premier fichier qui ne
+// tient pas, les fichiers de la racine d'abord ; le message nomme ce fichier, la cause et ce
+// qui manque encore ; aucun fichier vide, coupé ou temporaire ne reste. La place revenue,
+// l'appel suivant complète le dossier sans toucher ce que la personne a changé entre-temps.
+TEST(DossierProgramme, DisquePleinAuPremierRemplissagePuisComplete)
+{
+    DossierLivré livré;
+    QTemporaryDir racine;
+    const QString cible = racine.filePath(QStringLiteral("Ombrelis"));
+    QString erreur;
+    {
+        // Couleur.txt (10 octets) tient, Volets.txt non.
+        DisquePlein plein(100);
+        EXPECT_FALSE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur));
+    }
+    EXPECT_EQ(erreur.toStdString(),
+              QStringLiteral("Le dossier programme « %1 » n'est pas complet : le fichier « Volets.txt » n'a pas pu y "
+                             "être copié (le fichier dépasse la taille qu'un fichier peut avoir ici (disque plein ou "
+                             "limite de taille)). 4 fichiers livrés avec le programme y manquent encore ; ils y "
+                             "seront copiés au prochain démarrage.")
+                  .arg(cible)
+                  .toStdString());
+    EXPECT_EQ(FichiersSousDossier(cible), (QStringList{"CoffreVolets.txt", "Couleur.txt"}));
+    for (const QString& nom : FichiersSousDossier(cible))
+        EXPECT_EQ(Octets(cible + u'/' + nom), livré.fichiers.value(nom)) << nom.toStdString();
+
+    // La personne change la couleur ; la place revient.
+    ASSERT_TRUE(EnregistreFichier(cible + QStringLiteral("/Couleur.txt"), "255\r\n"));
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
+    EXPECT_EQ(FichiersSousDossier(cible), QStringList(livré.fichiers.keys()));
+    for (const QString& nom : livré.fichiers.keys())
+        EXPECT_EQ(Octets(cible + u'/' + nom),
+                  nom == QStringLiteral("Couleur.txt") ? QByteArray("255\r\n") : livré.fichiers.value(nom))
+            << nom.toStdString();
 }
 
 } // namespace

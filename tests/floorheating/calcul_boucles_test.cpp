@@ -598,11 +598,23 @@ TEST(CalculPlancher, BouclesQuOnNePeutPasCalculer)
         // Une boucle qui n'est pas calculée ne dit ni sa part ni le déficit de sa pièce.
         EXPECT_EQ(r.feuilles[0].texte(LigneÉmissionPlancher, 1).trimmed(), QString());
         EXPECT_EQ(r.feuilles[0].texte(LigneDéficit, 1).trimmed(), QString());
-        // Ni sa pièce ni ses chiffres n'entrent dans le fichier de remise : les totaux seuls.
-        EXPECT_EQ(Lignes(r.remise), 6);
-        EXPECT_TRUE(DepuisWindows1252(r.remise).startsWith(QStringLiteral("\"Total :  0.00 \"\r\n")))
-            << DepuisWindows1252(r.remise).toStdString();
+        // Sa pièce est dans le fichier de remise comme sur sa ligne de la récapitulation, ses
+        // émissions « aucune boucle calculée » (aucun chiffre n'en tient lieu), puis les totaux
+        // de la récapitulation : la surface et les déperditions de la pièce, aucune émission.
         EXPECT_EQ(r.récapitulation.texte(3, 5), QStringLiteral("aucune boucle calculée"));
+        const QStringList remise = DepuisWindows1252(r.remise).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(remise.size(), 12) << remise.join(u'|').toStdString();
+        EXPECT_EQ(remise[0], QStringLiteral("\"Séjour 12.00 20\""));
+        for (int i : {2, 3, 5})
+            EXPECT_EQ(remise[i], QStringLiteral("\"aucune boucle calculée\"")) << i;
+        EXPECT_EQ(remise[4], QStringLiteral("\"1\""));
+        EXPECT_EQ(remise[6], QStringLiteral("\"Total :  12.00 \""));
+        // Les déperditions de la pièce telles que ses données les gardent, « 1500 » ; leur
+        // total au masque des totaux, « 1 500 ».
+        EXPECT_EQ(remise[1], QStringLiteral("\"1500\""));
+        EXPECT_EQ(remise[7], QStringLiteral("\"1\u00A0500\""));
+        for (int i : {8, 9, 11})
+            EXPECT_EQ(remise[i], QStringLiteral("\"0\"")) << i;
     }
     // Un plancher sans coefficient d'échange au-dessous.
     ModèlePlan plan;
@@ -874,20 +886,24 @@ TEST(CalculPlancher, BoucleNonCalculéeNeComptePourRien)
     for (int c = 3; c <= 7; ++c)
         EXPECT_EQ(NombreCase(g, TB, c), NombreCase(g, T + 4, c)) << c;
     EXPECT_EQ(g.texte(TB, 4), g.texte(T, 5));
-    // Le fichier de remise ne porte que la cuisine, et son total est le sien : les émissions
-    // de la chambre, que sa boucle refusée ne donne pas, ne sont pas connues. Sans cette
-    // boucle, la chambre, au plancher chauffant choisi, n'a aucune boucle : rien ne la
-    // chauffe, et le fichier la porte avec ses déperditions et des émissions nulles.
+    // Le fichier de remise porte les deux lignes de la récapitulation et son total : la
+    // chambre avec ses déperditions, ses émissions « aucune boucle calculée » (celles que sa
+    // boucle refusée ne donne pas ne sont pas connues), le total de 24.00 m² et 2 000 W,
+    // les émissions de la cuisine seule. Sans cette boucle, la chambre, au plancher chauffant
+    // choisi, n'a aucune boucle : rien ne la chauffe, et le fichier la porte avec ses
+    // déperditions et des émissions nulles.
     const QStringList remiseAvec = DepuisWindows1252(r.remise).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const QStringList remiseSans = DepuisWindows1252(seule.remise).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(remiseAvec.size(), 12) << remiseAvec.join(u'|').toStdString();
+    ASSERT_EQ(remiseAvec.size(), 18) << remiseAvec.join(u'|').toStdString();
     ASSERT_EQ(remiseSans.size(), 18) << remiseSans.join(u'|').toStdString();
     EXPECT_EQ(remiseAvec.mid(0, 6), remiseSans.mid(0, 6));
+    EXPECT_EQ(remiseAvec.mid(6, 6), (QStringList{"\"Chambre 1 12.00 20\"", "\"800\"", "\"aucune boucle calculée\"",
+                                                 "\"aucune boucle calculée\"", "\"2\"", "\"aucune boucle calculée\""}));
     EXPECT_EQ(remiseSans.mid(6, 6), (QStringList{"\"Chambre 1 12.00 20\"", "\"800\"", "\"0\"", "\"0\"", "\"2\"", "\"0\""}));
-    EXPECT_EQ(remiseAvec[6], QStringLiteral("\"Total :  12.00 \""));
-    EXPECT_EQ(remiseAvec[7], QStringLiteral("\"1\u00A0200\""));
+    EXPECT_EQ(remiseAvec[12], QStringLiteral("\"Total :  24.00 \""));
+    EXPECT_EQ(remiseAvec[13], QStringLiteral("\"2\u00A0000\""));
     for (int i : {2, 3, 5})
-        EXPECT_EQ(remiseAvec[6 + i], remiseAvec[i]) << i;
+        EXPECT_EQ(remiseAvec[12 + i], remiseAvec[i]) << i;
     EXPECT_EQ(remiseSans[12], QStringLiteral("\"Total :  24.00 \""));
     EXPECT_EQ(remiseSans[13], QStringLiteral("\"2\u00A0000\""));
     for (int i : {2, 3, 5})

@@ -589,8 +589,8 @@ TEST(EtatParoi, AidesEtMarques)
     EXPECT_EQ(lignes[0], u"Dans la liste déroulante, sélection du type de la paroi en cours de dessin.");
     EXPECT_EQ(lignes[1], u"Dans les fenêtres \"Hauteurs sous plafond\", entrer les hauteurs correspondantes;");
     // Le nombre de baies ne se tape pas : l'aide dit les clics qui le donnent.
-    EXPECT_EQ(lignes[4], u"Dans le tableau des baies, un clic gauche sur la ligne d'un type ajoute une baie de ce type "
-                         u"à la partie de paroi en cours de dessin, un clic droit en retire une.");
+    EXPECT_EQ(lignes[4], u"Dans le tableau des baies, un clic gauche sur la ligne d'un type (ou Espace, ou +) ajoute une "
+                         u"baie de ce type à la partie de paroi en cours de dessin, un clic droit (ou -) en retire une.");
     EXPECT_TRUE(lignes[5].startsWith(u"Si la paroi comporte plusieurs parties différentes, à la verticales"));
     b.état.focusHauteur(1);
     EXPECT_EQ(b.état.aide, u"Entrer la hauteur moyenne de la paroi ou de la longueur de paroi considérée.");
@@ -601,9 +601,9 @@ TEST(EtatParoi, AidesEtMarques)
     b.état.clicBaies();
     EXPECT_EQ(b.baies().ligneCourante(), 1);
     EXPECT_EQ(b.baies().colonneCourante(), 1);
-    EXPECT_EQ(b.état.aide, u"Un clic gauche sur la ligne d'un type de baie ajoute une baie de ce type à la paroi ou "
-                           u"à la partie de paroi en cours de dessin ;\r\nun clic droit en retire une. Le nombre ne "
-                           u"se tape pas.");
+    EXPECT_EQ(b.état.aide, u"Un clic gauche sur la ligne d'un type de baie, ou la touche Espace ou +, ajoute une baie "
+                           u"de ce type à la paroi ou à la partie de paroi en cours de dessin ;\r\nun clic droit, ou la "
+                           u"touche -, en retire une. Le nombre ne se tape pas.");
 }
 
 TEST(EtatParoi, RetourDuSelecteurDeTau)

@@ -148,8 +148,10 @@ TEST(Fermeture, ParamétrageChangéPasEncoreÉcrit)
 TEST(Fermeture, Quitter)
 {
     DossierEssai dossier;
-    // Dessin inchangé : ni question ni enregistrement, la sauvegarde automatique seule ;
-    // les fichiers de réglages et du dernier site restent tels quels.
+    // « Quitter » finit comme la fermeture de la fenêtre (les dialogues fermés, ce que le
+    // paramétrage attend d'écrire écrit), la sauvegarde automatique en plus. Dessin
+    // inchangé : ni question ni enregistrement ; les fichiers de réglages et du dernier site
+    // restent tels quels.
     {
         Programme p;
         const QByteArray site = dossier.lit(QStringLiteral("Dideveraviva.ini"));
@@ -158,7 +160,7 @@ TEST(Fermeture, Quitter)
         EXPECT_TRUE(p.fenêtre.Command5_Click());
         EXPECT_TRUE(p.messages.montrés().isEmpty());
         EXPECT_EQ(p.fichier.sauvegardesAutomatiques, 1);
-        EXPECT_TRUE(p.annexes.fermetures.isEmpty());
+        EXPECT_EQ(p.annexes.fermetures, QStringList({"avant", "parois"}));
         EXPECT_EQ(dossier.lit(QStringLiteral("Dideveraviva.ini")), site);
         EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")), défauts);
     }
@@ -174,7 +176,7 @@ TEST(Fermeture, Quitter)
         EXPECT_TRUE(p.questionPosée());
         EXPECT_EQ(fin, continue_(r));
         EXPECT_EQ(p.fichier.sauvegardesAutomatiques, fin ? 1 : 0);
-        EXPECT_TRUE(p.annexes.fermetures.isEmpty());
+        EXPECT_EQ(p.annexes.fermetures, fin ? QStringList({"avant", "parois"}) : QStringList());
     }
 }
 

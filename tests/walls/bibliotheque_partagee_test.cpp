@@ -218,3 +218,49 @@ TEST(FusionBibliotheque, LaQuestionNommeLaParoiEtLesDeuxValeurs)
         EXPECT_EQ(f.enregistrements, ParoisDeLaBibliothèque(c.mienne));
     }
 }
+
+// La feuille refaite sur ce que le fichier tient se présente comme la personne l'a laissée :
+// après la dernière paroi, autant de lignes libres qu'elle en avait à son bas, où elle pose
+// le bloc suivant (deux lignes sous la dernière), et pas moins de deux. Une bibliothèque de
+// 24 murs, plus longue que la feuille vide.
+TEST(FusionBibliotheque, LaFeuilleRefaiteGardeSesLignesLibresDuBas)
+{
+    QList<Mur> murs;
+    for (int i = 0; i < 24; ++i)
+        murs << Mur{QStringLiteral("Mur en blocs de béton creux de 20 cm n° %1").arg(i + 1), QStringLiteral("0.20")};
+    const Grille base = Bibliothèque(murs);
+    // Les lignes vides qui finissent une feuille.
+    const auto libresEnFin = [](const Grille& g) {
+        int r = g.lignes();
+        while (r > 0 && g.ligneTextes(r - 1).join(QString()).trimmed().isEmpty())
+            --r;
+        return g.lignes() - r;
+    };
+    ASSERT_EQ(libresEnFin(base), 2);
+    QList<Mur> avecUnMurDePlus = murs;
+    avecUnMurDePlus << Mur{QStringLiteral("Mur en pierre de 50 cm"), QStringLiteral("0.50")};
+    QList<Mur> premierChangé = murs;
+    premierChangé[0].épaisseur = QStringLiteral("0.25");
+    struct Cas {
+        const char* quoi;
+        int libresIci;           // les lignes libres au bas de cette feuille
+        QList<Mur> fichier;      // ce que l'autre programme a enregistré
+        int lignesDePlus;        // les lignes de ses parois ajoutées
+    };
+    const Cas cas[] = {
+        {"douze lignes libres ici, un mur changé dans le fichier", 12, premierChangé, 0},
+        {"douze lignes libres ici, un mur ajouté au fichier", 12, avecUnMurDePlus, 6},
+        {"deux lignes libres ici, un mur ajouté au fichier", 2, avecUnMurDePlus, 6},
+        {"aucune ligne libre ici : deux au moins", 0, premierChangé, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Grille mienne = base;
+        mienne.fixeLignes(base.lignes() - 2 + c.libresIci);
+        const Accord a = Accorde(base, mienne, Bibliothèque(c.fichier), true);
+        EXPECT_TRUE(a.conflits.isEmpty());
+        EXPECT_EQ(Murs(a.feuille).size(), c.fichier.size());
+        EXPECT_EQ(libresEnFin(a.feuille), std::max(c.libresIci, 2));
+        EXPECT_EQ(a.feuille.lignes(), base.lignes() - 2 + std::max(c.libresIci, 2) + c.lignesDePlus);
+    }
+}

@@ -447,6 +447,10 @@ void Frm_Coefficient_U_Calcul::showEvent(QShowEvent* e)
     m_logique->Form_Activate();
     // Centrée en largeur, le haut du cadre à 100 twips du haut de l'écran.
     PlaceEnHautAuCentre(*this, px(100));
+    // Rouverte, la feuille reprend la cellule courante qu'elle avait, sauf dans une colonne
+    // cachée (la teinte d'une menuiserie, qu'un choix dans la liste des natures y a laissée) :
+    // la cellule montrée la plus proche sur sa ligne.
+    m_grille->ramèneSurCelluleMontrée();
     m_grille->setFocus();
 }
 
@@ -742,6 +746,9 @@ void Frm_Coefficient_U_Calcul::ouvreSélecteur(int numéro)
     case SélecteurFeuilleU::Aucun:
         break;
     }
+    // Le sélecteur fermé, la feuille reprend le clavier : ouvert par la touche Menu, il ne
+    // laisse pas les touches suivantes sans fenêtre.
+    RendLaMain(*this);
 }
 
 void Frm_Coefficient_U_Calcul::ouvreCatalogue()

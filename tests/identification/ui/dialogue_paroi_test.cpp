@@ -150,7 +150,7 @@ TEST(DialogueParoi, ControlesEtSaisies)
     d.clicGrille(Fenêtre, Qt::LeftButton);
     EXPECT_EQ(d.b.baies().texte(d.b.ligne(Porte), 1), u"0");
     EXPECT_EQ(d.b.baies().texte(d.b.ligne(Fenêtre), 1), u"1");
-    EXPECT_TRUE(f.aide()->toPlainText().startsWith(u"Un clic gauche sur la ligne d'un type de baie ajoute une baie"));
+    EXPECT_TRUE(f.aide()->toPlainText().startsWith(u"Un clic gauche sur la ligne d'un type de baie, ou la touche Espace ou +, ajoute une baie"));
 
     // L'élévation montre la fenêtre comptée.
     const QImage image = f.élévation()->surface().rendu();

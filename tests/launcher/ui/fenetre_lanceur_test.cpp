@@ -15,6 +15,7 @@
 #include "lanceur_essai.h"
 
 #include "commun/disque_plein.h"
+#include "commun/utilisateur_ordinaire.h"
 #include "commun/impression_qt.h"
 #include "commun/largeur_titre.h"
 #include "commun/textes_coupes.h"
@@ -847,6 +848,65 @@ TEST_F(FenetreLanceur, RegistreSurUnDisquePlein)
     EXPECT_EQ(int(QFile::permissions(registre)) & Droits, int(droits));
     EXPECT_TRUE(fenêtre->close());
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+}
+
+// Un registre que la personne ne peut pas écrire : le sien en lecture seule, ou celui d'un
+// autre utilisateur (préparé en superutilisateur seul). La mission tapée et validée ne
+// s'écrit pas ; le message nomme le fichier et la vraie cause, pas « l'écriture a échoué » ;
+// le fichier reste octet pour octet.
+TEST_F(FenetreLanceur, RegistreQuiNeSEcritPasDitPourquoi)
+{
+    const struct {
+        const char* quoi;
+        bool autreUtilisateur;
+        QString cause;
+    } cas[] = {
+        {"en lecture seule", false, QStringLiteral("le fichier est en lecture seule")},
+        {"d'un autre utilisateur", true,
+         QStringLiteral("l'écriture n'est pas permise : le fichier appartient à l'utilisateur « root »")},
+    };
+    const QString registre = chemin(FichierRegistreÉtudes);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (c.autreUtilisateur && !UtilisateurOrdinaire::AutreUtilisateurPossible())
+            continue;
+        UtilisateurOrdinaire::Appartient(programme.path());
+        // Lisible de tous ; écrit par son propriétaire seul (le superutilisateur pour le
+        // registre d'un autre), ou par personne.
+        const QFileDevice::Permissions lisible =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (c.autreUtilisateur) {
+            ASSERT_EQ(::lchown(QFile::encodeName(registre).constData(), 0, 0), 0);
+        }
+        ASSERT_TRUE(QFile::setPermissions(registre, c.autreUtilisateur ? lisible | QFileDevice::WriteOwner : lisible));
+        const QByteArray avant = Lit(registre);
+        messages.vide();
+        {
+            UtilisateurOrdinaire ordinaire;
+            ASSERT_TRUE(ordinaire.ordinaire());
+            fenêtre = std::make_unique<Frm_Lanceur>(ServicesLanceur{messages, lanceur, ouvreur, exécutables.path()});
+            fenêtre->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(fenêtre.get()));
+            QApplication::setActiveWindow(fenêtre.get());
+            cliqueOnglet(Onglet::Références);
+            VueGrille* vue = fenêtre->pageReferences()->vue();
+            QTest::mouseClick(vue, Qt::LeftButton, Qt::NoModifier, vue->rectangleCellule(2, 3).center());
+            ASSERT_EQ(QApplication::focusWidget(), fenêtre->pageReferences()->éditeur());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dossier de consultation des entreprises"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+            const QString texte = messages.montrés()[0].texte;
+            EXPECT_TRUE(texte.contains(QStringLiteral("« %1 » (%2)").arg(registre, c.cause))) << texte.toStdString();
+            EXPECT_FALSE(texte.contains(QStringLiteral("l'écriture a échoué"))) << texte.toStdString();
+            messages.vide();
+            messages.prévoit(RéponseMessage::Oui);
+            fenêtre->close();
+            fenêtre.reset();
+        }
+        EXPECT_EQ(Lit(registre), avant);
+        ASSERT_EQ(::lchown(QFile::encodeName(registre).constData(), ::geteuid(), ::getegid()), 0);
+        ASSERT_TRUE(QFile::setPermissions(registre, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
 }
 
 // Un registre qui ne se lit pas en entier, mis à la place du bon pendant que le lanceur

@@ -50,6 +50,7 @@
 #include "heatloss/cotes_pres_des_murs.h"
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/pertes_changees.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "identification/ui/frm_pieces_identification.h"
 
@@ -424,8 +425,10 @@ TEST(BaiesPassées, ChaquePièceApprendCeQuiPasseDevantElle)
 // La marque de la fenêtre est juste où le séjour et l'entrée se touchent : elle compte
 // dans celle qui vient d'abord depuis le premier bout du mur, l'entrée quand elle est là, le
 // séjour sinon. Tracer l'entrée, l'effacer, la tracer de nouveau sont des dessins
-// ordinaires : aucune boîte ne le dit, et chaque feuille dit où la fenêtre compte (l'entrée,
-// à 18 °C : 1.81 × 29 × 1.20 = 63 W). Aucune ne dit qu'elle ne compte dans aucune pièce.
+// ordinaires : aucune boîte ne dit la fenêtre passée de l'une à l'autre, et chaque feuille
+// dit où la fenêtre compte (l'entrée, à 18 °C : 1.81 × 29 × 1.20 = 63 W). Aucune ne dit
+// qu'elle ne compte dans aucune pièce. L'entrée effacée, la perte du séjour change (la
+// fenêtre, plus sa cloison vers l'entrée) : la boîte le lui dit, comme après tout effacement.
 TEST(BaiesPassées, UnePièceTracéeOuEffacéeDevantUneBaieNeLèveAucuneBoîte)
 {
     FenêtreCanevasEssai f([](DossierEssai& d) {
@@ -500,18 +503,23 @@ TEST(BaiesPassées, UnePièceTracéeOuEffacéeDevantUneBaieNeLèveAucuneBoîte)
         int objets;
         int fenêtresDuSéjour;
         QString fenêtreDeLEntrée; // sa perte, vide quand l'entrée n'est pas tracée
+        QStringList boîtes;       // aucune pour la fenêtre passée d'une pièce à l'autre
     };
+    // L'entrée effacée, le séjour, qui perdait vers elle, l'apprend avec ses deux pertes.
+    const QStringList séjourSansLEntrée = {TextesPertes::PerteChangée(
+        QStringLiteral("Séjour-cuisine"), QStringLiteral("1\u00A0734"), QStringLiteral("1\u00A0757"),
+        {QStringLiteral("Entrée")}, {})};
     const QList<Geste> gestes = {
-        {"l'entrée tracée", traceLEntrée, 9, 0, dansLEntrée63},
-        {"l'entrée effacée", effaceLEntrée, 8, 1, QString()},
-        {"l'entrée tracée de nouveau", traceLEntrée, 9, 0, dansLEntrée63},
+        {"l'entrée tracée", traceLEntrée, 9, 0, dansLEntrée63, {}},
+        {"l'entrée effacée", effaceLEntrée, 8, 1, QString(), séjourSansLEntrée},
+        {"l'entrée tracée de nouveau", traceLEntrée, 9, 0, dansLEntrée63, {}},
     };
     for (const Geste& g : gestes) {
         SCOPED_TRACE(g.quoi);
         f.messages.vide();
         g.fait();
         ASSERT_EQ(plan.nombreObjets(), g.objets);
-        EXPECT_TRUE(boîtes().isEmpty()) << boîtes().join(u'\n').toStdString();
+        EXPECT_EQ(boîtes(), g.boîtes);
         EXPECT_EQ(FenêtresDeLaFeuille(f, dialogues, t, dansLeSéjour), g.fenêtresDuSéjour);
         if (!g.fenêtreDeLEntrée.isEmpty()) {
             EXPECT_EQ(perteDeLaFenêtre(dansLEntrée), g.fenêtreDeLEntrée);

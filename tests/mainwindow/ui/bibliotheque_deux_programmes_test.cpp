@@ -69,6 +69,15 @@ QString Cellule(const Grille& g, const QString& paroi, int couche, int colonne)
     return r > 0 ? g.texte(r + couche, colonne) : QStringLiteral("(mur absent)");
 }
 
+// Les lignes vides qui finissent une feuille, où la personne pose le bloc suivant.
+int LignesLibresDuBas(const Grille& g)
+{
+    int r = g.lignes();
+    while (r > 0 && g.ligneTextes(r - 1).join(QString()).trimmed().isEmpty())
+        --r;
+    return g.lignes() - r;
+}
+
 QString ÉpaisseurEnregistrée(FenêtreCanevasEssai& f, const QString& paroi, int couche)
 {
     return Cellule(BibliothèqueEnregistrée(f).grille, paroi, couche, ColonneU::Épaisseur);
@@ -119,7 +128,10 @@ TEST(BibliothequeDeuxProgrammes, LOKEcritCeQueLaFeuilleAChangeSurCeQueLeFichierT
     const Grille& feuilleX = f.étude.parois.feuilleU.grille;
 
     // 1. X change les briques, Y le béton pendant que la feuille de X est ouverte ; « OK » dans X.
+    // La feuille de X, refaite sur ce que le fichier tient, garde les lignes libres de son bas.
+    int libres = -1;
     dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+        libres = LignesLibresDuBas(*u.feuille()->grille());
         const int r = LigneDuBloc(*u.feuille()->grille(), MurBriques);
         ASSERT_GT(r, 0);
         ParoisLivrées::TapeDansLaFeuille(u, r + CoucheBriques, ColonneU::Épaisseur, QStringLiteral("0.25"));
@@ -134,6 +146,8 @@ TEST(BibliothequeDeuxProgrammes, LOKEcritCeQueLaFeuilleAChangeSurCeQueLeFichierT
     // La feuille de X, cachée, tient ce que le fichier tient.
     EXPECT_EQ(Cellule(feuilleX, MurBlocsPleins, MurBlocs::Bloc, ColonneU::Épaisseur), QStringLiteral("0.1800"));
     EXPECT_EQ(Cellule(feuilleX, MurBriques, CoucheBriques, ColonneU::Épaisseur), QStringLiteral("0.2500"));
+    EXPECT_GE(libres, 3);
+    EXPECT_EQ(LignesLibresDuBas(feuilleX), libres);
     EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
 
     // 2. Y change la laine, la feuille de X fermée ; rouverte, elle la montre.

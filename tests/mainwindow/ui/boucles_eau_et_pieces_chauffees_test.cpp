@@ -273,20 +273,25 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
         QStringList pièces;    // les lignes du tableau des pièces
         QStringList wc;        // la ligne du WC, colonnes 1 à 7
         QStringList total;     // la ligne des totaux, colonnes 1 à 7
-        // Les pièces à qui les boucles donnent moins que leurs déperditions : le nom, ce qu'elles
-        // reçoivent vers le haut, leurs déperditions, ce qui manque.
+        // Les pièces à qui les boucles donnent moins que leurs déperditions, de plus que le pas
+        // de leur débit : le nom, ce qu'elles reçoivent vers le haut, leurs déperditions, ce
+        // qui manque.
         QList<QStringList> manques;
+        // La chambre, à qui il manque moins que le pas de son débit : ce qui lui manque, et ce
+        // pas, 1.163 W par kelvin de la chute de température de sa boucle.
+        QString manqueChambre, pasChambre;
     } cas[] = {
         {"les cinq boucles", false, "42.00", "WC", {"Séjour", "Chambre", "Salle de bains", "Cellier", "WC"},
          {"WC", "4.50", "18", "450", "433", "10", "443"},
          {"Total : ", "54.00", "", "4\u00A0050", "4\u00A0205", "93", "4\u00A0298"},
-         {{"Séjour", "1\u00A0916", "2\u00A0050", "134"}, {"Chambre", "798", "800", "2"},
-          {"Salle de bains", "556", "600", "44"}, {"WC", "433", "450", "17"}}},
+         {{"Séjour", "1\u00A0916", "2\u00A0050", "134"}, {"Salle de bains", "556", "600", "44"},
+          {"WC", "433", "450", "17"}},
+         "2", "23"},
         {"la boucle du WC effacée", true, "43.00", "Salle de bains", {"Séjour", "Chambre", "Salle de bains", "Cellier", "WC"},
          {"WC", "4.50", "18", "450", "aucune boucle", "aucune boucle", "aucune boucle"},
          {"Total : ", "54.00", "", "4\u00A0050", "3\u00A0700", "82", "3\u00A0782"},
-         {{"Séjour", "2\u00A0001", "2\u00A0050", "49"}, {"Chambre", "789", "800", "11"},
-          {"Salle de bains", "583", "600", "17"}}},
+         {{"Séjour", "2\u00A0001", "2\u00A0050", "49"}, {"Salle de bains", "583", "600", "17"}},
+         "11", "26"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -330,7 +335,15 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
         EXPECT_EQ(total, c.total);
         // Sous le total : le WC sans boucle, puis chaque pièce à qui les boucles donnent moins
         // que ses déperditions (le WC à 42 °C, la salle de bains à 43 °C : ce qui manque à la
-        // pièce qui fixe la température de départ, comme sa feuille le dit).
+        // pièce qui fixe la température de départ, comme sa feuille le dit), et, en une phrase,
+        // la chambre, à qui il manque moins qu'un kg/h d'eau de plus lui donnerait. Ce pas se
+        // refait depuis la feuille de sa boucle : 1.163 × (départ − sortie du dernier tronçon).
+        const Grille* chambre = r.boucle(QStringLiteral("Chambre"));
+        ASSERT_NE(chambre, nullptr);
+        const double chute =
+            NombreCase(*chambre, LigneDépart, ColonneValeur) - NombreCase(*chambre, DernierTronçon(*chambre), ColSortie);
+        EXPECT_EQ(TexteMasque(1.163 * chute, "###,##0"), c.pasChambre) << chute;
+        EXPECT_LT(NombreCase(*chambre, LigneDébit, ColonneValeurDroite), 300);
         QStringList sousLeTotal;
         if (c.wcEffacé)
             sousLeTotal << wcSansBoucle;
@@ -338,6 +351,11 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
             sousLeTotal << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses "
                                           "déperditions ; %4 W manquent.")
                                .arg(m[0], m[1], m[2], m[3]);
+        sousLeTotal << QStringLiteral("À « Chambre » (%1 W), il manque moins que ce qu'un kg/h d'eau de plus lui "
+                                      "donnerait (1.163 W par kelvin de la chute de température de sa boucle, ici %2 W) : "
+                                      "le débit se cherche au kg/h près, sans jamais donner à une pièce plus que ce qui "
+                                      "lui manque.")
+                           .arg(c.manqueChambre, c.pasChambre);
         EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), sousLeTotal.join(u' '));
         const int TB = T + 4 + boucles;
         ASSERT_EQ(g.texte(TB, 1), QStringLiteral("Total : "));

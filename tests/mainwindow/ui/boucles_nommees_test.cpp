@@ -15,8 +15,7 @@
 //   sa feuille et la récapitulation, puis sa pièce ;
 // - le total des pièces de la récapitulation additionne ce que ses lignes montrent,
 //   surfaces et déperditions des pièces qu'aucune boucle calculée ne chauffe comprises ; le
-//   fichier de remise, qui ne porte que les pièces chauffées, additionne les siennes, et la
-//   ligne sous le total des pièces le dit, avec le total qu'il porte ;
+//   fichier de remise porte chacune de ces lignes, dans leur ordre, et le même total ;
 // - fait ce que les messages disent (les pièces rouvertes, leur plancher choisi), le calcul
 //   suivant n'a plus rien à dire ;
 // - la chambre 2, que deux boucles traversent, sur un parquet que l'on décoche ensuite de
@@ -43,6 +42,7 @@
 #include "editor/barre_outils.h"
 #include "floorheating/feuille_boucle.h"
 #include "floorheating/recapitulation.h"
+#include "heatloss/pertes_changees.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,31 +280,26 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         EXPECT_EQ(g.texte(6, 4).trimmed(), QString());
         EXPECT_GE(NombreCase(g, T, 4), 1000) << g.texte(T, 4).toStdString();
         EXPECT_EQ(g.texte(T, 5), g.texte(3, 5));
-        // Le fichier de remise : le séjour seul, et son total.
+        // Le fichier de remise : les quatre pièces de la récapitulation, dans son ordre, les
+        // trois qu'aucune boucle calculée ne chauffe avec « aucune boucle calculée » pour
+        // émissions, et son total, celui de la récapitulation : 112.00 m².
         const QByteArray remise = f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"));
-        EXPECT_EQ(PiècesDuFichierDeRemise(remise), QStringList{Séjour});
-        // Sous le total des pièces, la ligne qui dit pourquoi celui du fichier de remise est
-        // autre : les pièces qu'il laisse, et le total qu'il porte, celui que le fichier écrit.
+        EXPECT_EQ(PiècesDuFichierDeRemise(remise), (QStringList{Séjour, "Chambre 2", "Pièce 1", "Pièce 2"}));
         const QStringList fichier = DécoupeLignes(DécodeTexteFichier(remise));
-        ASSERT_EQ(fichier.size(), 12);
-        const QString surfaceRemise = fichier[6].mid(1, fichier[6].size() - 2).section(u' ', -2, -2);
-        const QString pertesRemise = fichier[7].mid(1, fichier[7].size() - 2);
-        // Avant elle, le séjour, à qui ses boucles donnent moins que ses déperditions, avec ce
-        // qui lui manque. (La fenêtre met ces lignes à la ligne dans sa largeur.)
-        const QString manqueSéjour =
-            QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses déperditions ; "
-                           "%4 W manquent. ")
-                .arg(Séjour, g.texte(3, 5), g.texte(3, 4),
-                     TexteMasque(NombreCase(g, 3, 4) - NombreCase(g, 3, 5), "###,##0"));
+        ASSERT_EQ(fichier.size(), 30);
+        for (int fiche = 1; fiche <= 3; ++fiche)
+            for (int i : {2, 3, 5})
+                EXPECT_EQ(fichier[6 * fiche + i], QStringLiteral("\"aucune boucle calculée\"")) << fiche << ' ' << i;
+        EXPECT_EQ(fichier[24], QStringLiteral("\"Total :  %1 \"").arg(g.texte(T, 2)));
+        EXPECT_EQ(g.texte(T, 2), QStringLiteral("112.00"));
+        for (int i : {1, 2, 3, 5})
+            EXPECT_EQ(fichier[24 + i], u'"' + g.texte(T, (QList<int>{0, 4, 5, 6, 0, 7}).at(i)) + u'"') << i;
+        // Sous le total des pièces, le séjour, à qui ses boucles donnent moins que ses
+        // déperditions, avec ce qui lui manque ; rien d'autre. (La fenêtre met ces lignes à
+        // la ligne dans sa largeur.)
         EXPECT_GT(NombreCase(g, 3, 4), NombreCase(g, 3, 5));
-        EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '),
-                  manqueSéjour + QStringLiteral("Ce total compte les pièces « Chambre 2 », « Pièce 1 » et « Pièce 2 », qu'aucune boucle "
-                                 "calculée ne chauffe ; le fichier de remise « BoîteAuxLettresPlanchers.txt » ne porte que "
-                                 "les pièces chauffées par une boucle calculée, et son total est de %1 m² et %2 W de "
-                                 "déperditions.")
-                      .arg(surfaceRemise, pertesRemise));
-        EXPECT_EQ(surfaceRemise, g.texte(3, 2));
-        EXPECT_EQ(pertesRemise, g.texte(3, 4));
+        EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), essaiBoucles::ManquesAttendus(r).join(u' '));
+        EXPECT_TRUE(g.texte(T + 1, 0).contains(QStringLiteral("« %1 »").arg(Séjour)));
     }
 
     // --- Comme les messages le disent : la pièce du haut et l'atelier rouverts, nommés,
@@ -329,7 +324,12 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
     ASSERT_NO_FATAL_FAILURE(f.propriétésDe(900, 640));
     f.touche(Qt::Key_Escape);
     ASSERT_EQ(dialogues.piècesMenées, 8);
-    ASSERT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // La pièce du haut passée de 20 à 18 °C : le séjour, qui perd vers elle, l'apprend.
+    ASSERT_EQ(f.messages.textes(),
+              QStringList{TextesPertes::PerteChangée(Séjour, QStringLiteral("2\u00A0362"), QStringLiteral("2\u00A0401"), {},
+                                                     {{QStringLiteral("Chambre 1"), QStringLiteral("20"),
+                                                       QStringLiteral("18")}})});
+    f.messages.vide();
     {
         SCOPED_TRACE("après les dialogues validés");
         const Résultats r = CalculeLesBoucles(f, dialogues);
@@ -344,18 +344,12 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
         EXPECT_EQ(TotalDesPiècesAdditionneSesLignes(r.récapitulation()), 0);
         EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
                   (QStringList{Séjour, "Chambre 2", "Chambre 1", "Atelier"}));
-        // Le fichier de remise porte toutes les pièces : rien à en dire sous le total, où ne
-        // restent que les pièces à qui les boucles donnent moins que leurs déperditions, une
-        // par ligne.
+        // Sous le total ne restent que les pièces à qui les boucles donnent moins que leurs
+        // déperditions : les vrais manques un à un, puis, ensemble, celles à qui il manque
+        // moins que le pas de leur débit.
         const Grille& g = r.récapitulation();
         const int T = LigneTotalPièces(g);
-        QStringList enManque;
-        for (int l = Récapitulation::PremièrePièce; l < T; ++l)
-            if (NombreCase(g, l, 4) > NombreCase(g, l, 5))
-                enManque << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses "
-                                           "déperditions ; %4 W manquent.")
-                                .arg(g.texte(l, 1), g.texte(l, 5), g.texte(l, 4),
-                                     TexteMasque(NombreCase(g, l, 4) - NombreCase(g, l, 5), "###,##0"));
+        const QStringList enManque = essaiBoucles::ManquesAttendus(r);
         EXPECT_FALSE(enManque.isEmpty());
         EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), enManque.join(u' '));
     }
@@ -408,11 +402,11 @@ TEST(BouclesNommées, MaisonTracéeSesBouclesEtSesTotaux)
                           .arg(QString::number(D), horsÉtude));
             EXPECT_EQ(essaiBoucles::ChiffresÉcrits(feuille), QStringList());
         }
-        // La chambre 2, qu'aucune boucle calculée ne chauffe, reste dans le total des pièces ;
-        // le fichier de remise ne la porte pas.
+        // La chambre 2, qu'aucune boucle calculée ne chauffe, reste dans le total des pièces,
+        // et dans le fichier de remise, à sa place.
         EXPECT_EQ(TotalDesPiècesAdditionneSesLignes(r.récapitulation()), 1);
         EXPECT_EQ(PiècesDuFichierDeRemise(f.dossier.lit(QStringLiteral("BoîteAuxLettresPlanchers.txt"))),
-                  (QStringList{Séjour, "Chambre 1", "Atelier"}));
+                  (QStringList{Séjour, "Chambre 2", "Chambre 1", "Atelier"}));
     }
     // Le parquet coché de nouveau par le « + » du dialogue de la chambre 2 : plus rien à dire.
     dialogues.planchers = CocheLePlancher(Parquet);

@@ -11,7 +11,8 @@
 // - une boucle qu'on ne peut pas calculer est refusée par un message qui dit pourquoi et
 //   où ; son onglet et sa ligne de la récapitulation la disent non calculée ; sa feuille ne
 //   montre aucun chiffre calculé ; les autres boucles ne la comptent pas ; chaque total de la
-//   récapitulation additionne les mêmes boucles ; le fichier de remise ne la porte pas ;
+//   récapitulation additionne les mêmes boucles ; le fichier de remise porte sa pièce comme
+//   la récapitulation, ses émissions « aucune boucle calculée », et les mêmes totaux ;
 // - une boucle qui passe deux fois dans sa pièce principale y chauffe ses deux surfaces ;
 // - une boucle restée au débit le plus bas dit pourquoi, et sa surface est vérifiée ;
 // - aucune longueur ni émission n'est négative ;
@@ -613,10 +614,15 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         }
         EXPECT_TRUE(chambreMarquée);
         EXPECT_TRUE(cuisineVue);
-        // Le fichier de remise : ni la chambre 1, ni ses watts ; son total additionne les
-        // pièces qu'il porte : celui de la récapitulation sans la chambre 1, qu'elle montre.
+        // Le fichier de remise : la chambre 1 avec ses 700 W de déperditions, ses émissions
+        // « aucune boucle calculée » ; son total additionne les pièces qu'il porte, et c'est
+        // celui de la récapitulation.
         const QStringList lignes = DécoupeLignes(DécodeTexteFichier(f.dossier.lit(remise)));
-        EXPECT_FALSE(lignes.join(u'|').contains(QStringLiteral("Chambre 1"))) << lignes.join(u'|').toStdString();
+        const qsizetype chambre = lignes.indexOf(QStringLiteral("\"Chambre 1 12.00 18\""));
+        ASSERT_GE(chambre, 0) << lignes.join(u'|').toStdString();
+        EXPECT_EQ(lignes.mid(chambre + 1, 5), (QStringList{"\"700\"", "\"aucune boucle calculée\"",
+                                                           "\"aucune boucle calculée\"", "\"3\"",
+                                                           "\"aucune boucle calculée\""}));
         const int T = LigneTotalPièces(g);
         ASSERT_GE(lignes.size(), 12);
         ASSERT_EQ(lignes.size() % 6, 0);
@@ -632,7 +638,8 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
         EXPECT_NEAR(ValeurNumérique(sansGuillemets(total[0]).section(u' ', -2, -2)), surfaces, 0.006);
         EXPECT_EQ(ValeurNumérique(sansGuillemets(total[1]).remove(EspaceInsécable)), déperditions);
         EXPECT_EQ(ValeurNumérique(sansGuillemets(total[2]).remove(EspaceInsécable)), qh);
-        EXPECT_EQ(NombreCase(g, T, 4), déperditions + 700);
+        EXPECT_EQ(NombreCase(g, T, 4), déperditions);
+        EXPECT_EQ(total[1], u'"' + g.texte(T, 4) + u'"');
         EXPECT_EQ(total[2], u'"' + g.texte(T, 5) + u'"');
     }
 
@@ -664,9 +671,16 @@ TEST(BouclesNonCalculées, ÉtudeDeRennesTracéeÀLaSouris)
             if (PièceSansBoucleCalculée(g, l))
                 marquées << g.texte(l, 1);
         EXPECT_EQ(marquées, (QStringList{"Séjour", "Chambre 2"}));
-        const QString fichier = DécodeTexteFichier(f.dossier.lit(remise));
-        EXPECT_FALSE(fichier.contains(QStringLiteral("Séjour")));
-        EXPECT_FALSE(fichier.contains(QStringLiteral("Chambre 2")));
+        // Le fichier de remise les porte, chacune à sa place, sans chiffre d'émission.
+        const QStringList fichier = DécoupeLignes(DécodeTexteFichier(f.dossier.lit(remise)));
+        for (const QString& pièce : marquées) {
+            qsizetype i = 0;
+            while (i < fichier.size() && !fichier[i].startsWith(u'"' + pièce + u' '))
+                i += 6;
+            ASSERT_LT(i + 5, fichier.size()) << pièce.toStdString();
+            for (int j : {2, 3, 5})
+                EXPECT_EQ(fichier[i + j], QStringLiteral("\"aucune boucle calculée\"")) << pièce.toStdString();
+        }
     }
 
     // --- Une pièce tracée entre la salle de bains et le cellier, son dialogue fermé sans

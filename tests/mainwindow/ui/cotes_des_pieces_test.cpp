@@ -121,11 +121,7 @@ QStringList Avertissements(const MessagesScriptés& messages)
 
 TEST(CôtésDesPièces, ChaquePartieDeChaqueCôtéCompteOuEstNommée)
 {
-    FenêtreCanevasEssai f([](DossierEssai& d) {
-        ÉcritFicheMétéo(d, QStringLiteral("Auvergne-Rhône-Alpes/Puy-de-Dôme/Clermont-Ferrand.met"),
-                        QStringLiteral("Clermont-Ferrand\t63113\t63000\t63\t45.77969\t3.08682\t406\tPuy-de-Dôme\t"
-                                       "Auvergne-Rhône-Alpes\t146351\r\n"));
-    });
+    FenêtreCanevasEssai f(ÉcritFicheClermontFerrand);
     MèneDialogues dialogues;
     Types t;
     const ModèlePlan& plan = f.étude.plan;

@@ -3,7 +3,8 @@
 // - ouvert par la ligne de commande, le titre de la fenêtre nomme son fichier ;
 // - sans imprimante, chaque commande d'impression (le plan, la rose des vents) écrit un
 //   fichier PDF choisi dans la boîte d'impression, proposé à côté du dessin et nommé d'après
-//   lui ; la page porte le nom de l'étude et la date ;
+//   lui ; la page porte le nom de l'étude et la date ; sur un disque plein, le fichier n'est
+//   pas écrit du tout, et un message nomme le fichier et la cause ;
 // - « Charger un dessin », comme « Nouveau dessin », termine la mise aux dimensions de
 //   l'image de fond du dessin d'avant : son dialogue se ferme et les clics ne mesurent plus ;
 // - un objet du fichier qui ne se lit pas (une coordonnée « nan », un nom abîmé, un mur
@@ -19,6 +20,7 @@
 #include "murs_exterieurs_essai.h"
 
 #include "../../floorheating/plan_boucles_essai.h"
+#include "commun/disque_plein.h"
 #include "editor/ui/frm_dessin_echelle.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/commandes_fichier.h"
@@ -33,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace essai_dessin_ouvert {
 
 // Le texte des pages d'un fichier PDF, tel que pdftotext le lit.
@@ -43,6 +47,18 @@ QString TexteDuPdf(const QString& pdf)
     if (!lecture.waitForFinished(20000))
         return QStringLiteral("(pdftotext n'a pas répondu)");
     return QString::fromUtf8(lecture.readAllStandardOutput()).simplified();
+}
+
+// La rose des vents ouverte par la boussole : « Imprimer », puis elle est fermée. Faux
+// pour une autre fenêtre.
+bool ImprimeLaRose(QWidget& w)
+{
+    auto* r = qobject_cast<Frm_RoseDesVents*>(&w);
+    if (!r)
+        return false;
+    QTest::mouseClick(r->boutonImprimer(), Qt::LeftButton);
+    r->close();
+    return true;
 }
 
 TEST(DessinOuvert, LeTitreNommeLeDessinDeLaLigneDeCommande)
@@ -102,11 +118,8 @@ TEST(DessinOuvert, SansImprimanteChaqueImpressionEcritUnPdf)
         MèneDialogues dialogues;
         QString titre, imprimante, proposé;
         dialogues.autre = [&](QWidget& w) {
-            if (auto* r = qobject_cast<Frm_RoseDesVents*>(&w)) {
-                QTest::mouseClick(r->boutonImprimer(), Qt::LeftButton);
-                r->close();
+            if (ImprimeLaRose(w))
                 return true;
-            }
             auto* boîte = qobject_cast<QPrintDialog*>(&w);
             if (!boîte)
                 return false;
@@ -141,6 +154,103 @@ TEST(DessinOuvert, SansImprimanteChaqueImpressionEcritUnPdf)
                                    .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_TRUE(TexteDuPdf(pdf).contains(entête)) << TexteDuPdf(pdf).toStdString();
         EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
+    }
+}
+
+// Une impression dans un fichier PDF sur un disque plein (un fichier n'y peut plus dépasser
+// 8 192 octets), depuis la barre (le plan) et depuis la rose des vents, le fichier proposé
+// gardé (« dessin - Plan (2).pdf », le plan ayant déjà été imprimé) : le fichier n'est pas
+// écrit du tout, ni vide ni coupé, et rien d'autre n'est laissé dans son dossier ; un message
+// le dit, qui nomme le fichier et la cause. Le disque revenu, la même impression écrit le
+// fichier entier, sans message.
+TEST(DessinOuvert, ImpressionPdfSurUnDisquePleinEntiereOuRien)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "une imprimante est installée";
+    const struct {
+        const char* commande;
+        QString déjàImprimé;
+        QString proposé;
+        QString début;
+        std::function<void(BancFenêtres&)> imprime;
+    } cas[] = {
+        {"« Imprimer » de la barre : le plan", QStringLiteral("dessin - Plan.pdf"), QStringLiteral("dessin - Plan (2).pdf"),
+         QStringLiteral("Le plan n'a pas été imprimé. "),
+         [](BancFenêtres& b) {
+             auto* plancher = b.fenêtre.findChild<QCheckBox*>(QStringLiteral("Check1"));
+             if (!plancher->isChecked())
+                 QTest::mouseClick(plancher, Qt::LeftButton);
+             QToolButton* imprimer = b.fenêtre.boutonBarre(BoutonBarre::Imprimer);
+             ASSERT_TRUE(imprimer->isEnabled());
+             QTest::mouseClick(imprimer, Qt::LeftButton);
+         }},
+        {"« Imprimer » de la rose des vents", QStringLiteral("dessin - Rose des vents.pdf"),
+         QStringLiteral("dessin - Rose des vents (2).pdf"), QStringLiteral("La rose des vents n'a pas été imprimée. "),
+         [](BancFenêtres& b) { b.fenêtre.boutonBarre(BoutonBarre::Boussole)->click(); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        BancFenêtres b;
+        b.principal.dossier.écritOctets(c.déjàImprimé, "%PDF-1.4 d'avant");
+        const QString pdf = b.principal.dossier.chemin(c.proposé);
+        const QDir dossier(b.principal.dossier.racine());
+        const QStringList avant = dossier.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        std::optional<DisquePlein> disque;
+        bool remplit = true;
+        QString proposé;
+        MèneDialogues dialogues;
+        dialogues.autre = [&](QWidget& w) {
+            if (ImprimeLaRose(w))
+                return true;
+            auto* boîte = qobject_cast<QPrintDialog*>(&w);
+            if (!boîte)
+                return false;
+            QApplication::processEvents();
+            if (auto* nom = boîte->findChild<QLineEdit*>(QStringLiteral("filename")))
+                proposé = nom->text();
+            auto* boutons = boîte->findChild<QDialogButtonBox*>();
+            if (!boutons || !boutons->button(QDialogButtonBox::Ok)) {
+                ADD_FAILURE() << "la boîte d'impression n'a pas de bouton « Imprimer »";
+                boîte->reject();
+                return true;
+            }
+            // Le disque se remplit pendant que la personne choisit le fichier.
+            if (remplit)
+                disque.emplace(8192);
+            QTest::mouseClick(boutons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return true;
+        };
+        b.messages.vide();
+        c.imprime(b);
+        QApplication::processEvents();
+        disque.reset();
+        EXPECT_EQ(QFileInfo(proposé).absoluteFilePath(), pdf);
+        ASSERT_EQ(b.messages.montrés().size(), 1) << b.messages.textes().join(u'\n').toStdString();
+        const QString texte = b.messages.montrés()[0].texte;
+        EXPECT_EQ(texte.toStdString(),
+                  (c.début
+                   + QStringLiteral("L'enregistrement du fichier « %1 » a échoué (le fichier dépasse la taille qu'un "
+                                    "fichier peut avoir ici (disque plein ou limite de taille)) ; le fichier n'a pas "
+                                    "été créé.")
+                         .arg(pdf))
+                      .toStdString());
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(dossier.entryList(QDir::Files | QDir::Hidden, QDir::Name), avant);
+
+        // Le disque revenu : le même fichier, entier.
+        remplit = false;
+        b.messages.vide();
+        c.imprime(b);
+        QApplication::processEvents();
+        EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+        QFile fichier(pdf);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << "aucun fichier PDF";
+        const QByteArray octets = fichier.readAll();
+        EXPECT_GT(octets.size(), 8192);
+        EXPECT_TRUE(octets.startsWith("%PDF"));
+        EXPECT_TRUE(octets.trimmed().endsWith("%%EOF"));
+        EXPECT_TRUE(TexteDuPdf(pdf).contains(QStringLiteral("Étude « dessin », imprimée le"))) << TexteDuPdf(pdf).toStdString();
         EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
     }
 }

@@ -10,8 +10,9 @@
 // reste octet pour octet (aucun fichier neuf, aucun reste temporaire), et le dessin n'est
 // pas enregistré : son titre reste celui d'avant, et la fermeture demande de l'enregistrer.
 // La sauvegarde automatique qui ne passe pas le dit une fois dans la boîte d'aide, sans
-// boîte de message, et garde la précédente. Le résumé des pièces qui ne s'écrit pas laisse
-// le dessin à enregistrer.
+// boîte de message, et garde la précédente ; la sauvegarde qui passe de nouveau le dit à
+// la place. Le résumé des pièces qui ne s'écrit pas laisse le dessin à enregistrer.
+// « Quitter » écrit comme la case de fermeture ce que le paramétrage n'a pas pu écrire.
 //
 // Le disque plein est la limite de taille des fichiers du processus (`DisquePlein`) : un
 // fichier ne peut pas dépasser la place que l'essai lui donne.
@@ -32,12 +33,14 @@
 #include "mainwindow/exportation.h"
 #include "mainwindow/fichier_dessin.h"
 #include "mainwindow/fichiers_reglages.h"
+#include "mainwindow/ui/lecture_image_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -321,6 +324,84 @@ TEST(DisquePleinDansLaFenetre, ParametrageToujoursPasEcritLaFermetureDemande)
     EXPECT_TRUE(p.f.dossier.lit(FichiersRéglages::ParamétrageDépers).startsWith("\"21\"\r\n"));
 }
 
+// « Quitter » finit le programme comme sa case de fermeture (×) : ce que le paramétrage n'a
+// pas pu écrire à son « Valider » sur un disque plein (une valeur par défaut changée, un
+// type de local ajouté) est écrit à la fin ; le disque encore plein, la fin le dit et
+// demande s'il faut fermer quand même (« Non » : le programme reste, la valeur aussi). Le
+// disque revenu, le geste écrit le paramétrage, sans autre question que celle du dessin.
+TEST(DisquePleinDansLaFenetre, QuitterEcritLeParametrageEnAttenteCommeLaCroix)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    const struct {
+        const char* quoi;
+        QString fichier;
+        std::function<void(Frm_Parametrage&)> change;
+        QByteArray écrit; // ce que le fichier tient à la fin
+    } changements[] = {
+        {"la température dans les locaux 20 → 19", FichiersRéglages::ParamétrageDépers,
+         [](Frm_Parametrage& fenêtre) { TapeDansLaCase(fenêtre, 1, QStringLiteral("19")); }, "\"19\"\r\n"},
+        {"le type de local « Garage » à 10 °C ajouté", FichiersRéglages::LocauxListe,
+         [](Frm_Parametrage& fenêtre) {
+             VueGrille* vue = fenêtre.grilleLocaux();
+             const int ligne = vue->grille()->lignes() - 1;
+             ClicGrille(vue, ligne, 0);
+             Tape(fenêtre.éditeurLocaux(), QStringLiteral("Garage"));
+             QTest::keyClick(fenêtre.éditeurLocaux(), Qt::Key_Return);
+             ClicGrille(vue, ligne, 1);
+             Tape(fenêtre.éditeurLocaux(), QStringLiteral("10"));
+             QTest::keyClick(fenêtre.éditeurLocaux(), Qt::Key_Return);
+         },
+         "\"Garage\"\r\n\"10\"\r\n"},
+    };
+    const struct {
+        const char* quoi;
+        std::function<bool(Programme&)> finit; // vrai quand le programme finit
+    } gestes[] = {
+        {"la case de fermeture", [](Programme& p) { return p.f.fenêtre.close(); }},
+        {"« Quitter »",
+         [](Programme& p) {
+             p.clique(p.f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command5")));
+             return !p.f.fenêtre.isVisible();
+         }},
+    };
+    for (const auto& geste : gestes)
+        for (const auto& c : changements) {
+            SCOPED_TRACE(std::string(geste.quoi) + ", " + c.quoi);
+            Programme p;
+            const QString chemin = p.f.dossier.chemin(c.fichier);
+            const QByteArray avant = p.f.dossier.lit(c.fichier);
+            {
+                DisquePlein plein(0);
+                OuvreLeParamétrage(p.f, p.dialogues, [&](Frm_Parametrage& fenêtre) {
+                    c.change(fenêtre);
+                    QTest::mouseClick(fenêtre.boutonValider(), Qt::LeftButton);
+                });
+                ASSERT_EQ(p.f.messages.montrés().size(), 1) << p.f.messages.textes().join(u'\n').toStdString();
+                EXPECT_TRUE(p.f.messages.montrés()[0].texte.contains(
+                    QStringLiteral("au prochain « Valider » du paramétrage ou à la fermeture du programme")))
+                    << p.f.messages.montrés()[0].texte.toStdString();
+                // Le disque encore plein : le dessin, « Non » ; le paramétrage, « Non ».
+                PrévoitLesRéponses(p.f.messages, {RéponseMessage::Non, RéponseMessage::Non});
+                EXPECT_FALSE(geste.finit(p));
+                ASSERT_EQ(p.f.messages.montrés().size(), 2) << p.f.messages.textes().join(u'\n').toStdString();
+                EXPECT_EQ(p.f.messages.montrés()[0].texte, Question);
+                const QString question = p.f.messages.montrés()[1].texte;
+                EXPECT_TRUE(question.contains(QStringLiteral("« %1 »").arg(chemin))) << question.toStdString();
+                EXPECT_TRUE(question.endsWith(QStringLiteral("Fermer quand même le programme ?")))
+                    << question.toStdString();
+                EXPECT_TRUE(p.f.fenêtre.isVisible());
+                EXPECT_EQ(p.f.dossier.lit(c.fichier), avant);
+            }
+            // Le disque revenu : « Non » au dessin, et le paramétrage est écrit.
+            PrévoitLesRéponses(p.f.messages, {RéponseMessage::Non});
+            EXPECT_TRUE(geste.finit(p));
+            EXPECT_EQ(p.f.messages.textes(), QStringList{Question});
+            EXPECT_FALSE(p.f.fenêtre.isVisible());
+            const QByteArray écrit = p.f.dossier.lit(c.fichier);
+            EXPECT_TRUE(écrit.contains(c.écrit)) << écrit.toStdString();
+        }
+}
+
 // Le résumé des pièces qui ne s'écrit pas (un dossier a pris son nom) : le fichier du dessin
 // est écrit, le message le dit et nomme le résumé avec la cause ; le dessin ne compte pas
 // comme enregistré, la fermeture le demande. « Enregistrer » de nouveau, le résumé possible,
@@ -363,7 +444,8 @@ TEST(DisquePleinDansLaFenetre, ResumeDesPiecesNonEcritLeDessinResteAEnregistrer)
 // La sauvegarde automatique sur un disque plein : la sauvegarde d'avant la cloison reste
 // octet pour octet ; l'échec est dit dans la boîte d'aide, qui nomme le fichier et le disque
 // plein, sans boîte de message, ni à cette minute ni aux suivantes. Le disque revenu, la
-// sauvegarde suivante passe et tient la cloison.
+// sauvegarde suivante passe et tient la cloison, et la boîte d'aide le dit à la place de
+// l'échec.
 TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
 {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -401,13 +483,61 @@ TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
                       (QStringList{QStringLiteral("dessin.vec"), QStringLiteral("dessin.vec.verrou")}));
         }
     }
-    uneMinute(p.f);
+    // Le disque revenu, la boîte d'aide ne dit plus l'échec : elle dit que la sauvegarde passe
+    // de nouveau, et le dit encore à la minute suivante.
+    for (int minute = 1; minute <= 2; ++minute) {
+        SCOPED_TRACE(minute);
+        uneMinute(p.f);
+        EXPECT_EQ(aide->toPlainText(),
+                  QStringLiteral("La sauvegarde automatique du dessin a de nouveau réussi (« %1 »).").arg(sauvegarde));
+    }
     EXPECT_EQ(p.f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/dessin.vec")),
               ÉcritFichierDessin(p.f.étude, VarianteDessin::SauvegardeAutomatique));
     EXPECT_NE(p.f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/dessin.vec")), avant);
     p.f.fenêtre.logique().fixeHorloge({});
     PrévoitLesRéponses(p.f.messages, {RéponseMessage::Non});
     EXPECT_TRUE(p.f.fenêtre.close());
+}
+
+// L'image de fond importée sur un disque plein (la copie de « rez-de-chaussée.bmp », plus de
+// 400 Ko, ne tient pas) : le message nomme l'image, le dossier et la cause ; rien n'est
+// laissé dans le dossier des images, et le dessin garde son fond (aucun). Le disque revenu,
+// l'import passe.
+TEST(DisquePleinDansLaFenetre, ImportDImageDitLaCause)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    FenêtreCanevasEssai f([](DossierEssai& d) { ÉcritLaFiche(d); }, Maison().dessin);
+    f.messages.vide();
+    QTemporaryDir images;
+    const QString image = images.filePath(QStringLiteral("rez-de-chaussée.bmp"));
+    QImage fond(469, 300, QImage::Format_RGB32);
+    fond.fill(Qt::lightGray);
+    ASSERT_TRUE(fond.save(image, "BMP"));
+    DemandeScriptée<QString, DialogueFichier> choix;
+    f.fenêtre.logique().brancheImportImage(&choix, TailleImageQt);
+    const QString dossier = f.dossier.chemin(QStringLiteral("DessinPlans"));
+    choix.prévoit(image);
+    {
+        DisquePlein plein(4096);
+        QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::ImporterImage), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f.messages.textes(),
+              QStringList{QStringLiteral("L'image « rez-de-chaussée.bmp » n'a pas pu être copiée dans le dossier « %1 » "
+                                         "(le fichier dépasse la taille qu'un fichier peut avoir ici (disque plein ou "
+                                         "limite de taille)). L'image de fond n'a pas changé.")
+                              .arg(QDir::toNativeSeparators(dossier))});
+    EXPECT_TRUE(QDir(dossier).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(f.étude.plan.CheminImageFond.isEmpty());
+    f.messages.vide();
+    choix.prévoit(image);
+    QTest::mouseClick(f.fenêtre.boutonBarre(BoutonBarre::ImporterImage), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_EQ(f.étude.plan.CheminImageFond, dossier + QStringLiteral("/rez-de-chaussée.bmp"));
+    f.fenêtre.logique().brancheImportImage(nullptr, {});
+    PrévoitLesRéponses(f.messages, {RéponseMessage::Non});
+    f.fenêtre.close();
 }
 
 // « Exportation Dideveraviva » ne change pas l'étude : deux exportations de suite de la

@@ -168,6 +168,10 @@ struct ChampTapé {
     // Le nombre tel qu'une autre place de la fenêtre principale le montre ensuite (la grille
     // des propriétés), quand il y en a une : écrit comme le champ le montre.
     std::function<QString(Banc&)> montréAilleurs;
+    // Le nombre change la perte d'autres pièces (la température d'une pièce) : la boîte des
+    // pertes les nomme, chacune avec ses deux pertes. Elle ne dit rien du nombre tapé ; elle
+    // n'est pas comptée ici (les essais des pièces tracées l'une près de l'autre la lisent).
+    bool changeLaPerteDAutresPièces = false;
 
     // Un champ nommé, avec ses nombres à taper ; le reste se donne ensuite.
     static ChampTapé Nommé(const QString& fenêtre, const QString& champ, const QString& virgule, const QString& point,

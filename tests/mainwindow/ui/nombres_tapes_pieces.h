@@ -106,6 +106,7 @@ inline std::vector<ChampTapé> ChampsDuDialogueDesPièces()
     // Un zéro signé se garde « 0 », un exposant comme le nombre qu'il écrit ; des chiffres
     // d'une autre écriture sont refusés, jamais écartés en silence.
     champs.back().aussi = {{QStringLiteral("-0"), QStringLiteral("0")}, {QStringLiteral("1e1"), QStringLiteral("10")}};
+    champs.back().changeLaPerteDAutresPièces = true;
     champs.back().refusésAussi = {{QStringLiteral("\u0663"), QStringLiteral("« \u0663 » n'est pas un nombre.")},
                                   {QStringLiteral("1\u0669"), QStringLiteral("« 1\u0669 » n'est pas un nombre.")}};
     ajoute(QStringLiteral("Taux de ponts thermiques (%)"), QStringLiteral("7,5"), QStringLiteral("7.5"),

@@ -96,6 +96,10 @@ Issue Saisit(const ChampTapé& c, const QString& texte, QString* calculéAvant =
     if (c.chiffres)
         i.chiffres = c.chiffres(b);
     i.messages = b.f.messages.textes();
+    if (c.changeLaPerteDAutresPièces)
+        i.messages.removeIf([](const QString& m) {
+            return m.contains(QStringLiteral(" perd maintenant ")) && m.endsWith(QStringLiteral("compte maintenant."));
+        });
     b.f.messages.vide();
     i.enregistré = c.enregistré(b);
     EXPECT_TRUE(b.dialogues.autres.isEmpty()) << b.dialogues.autres.join(u'\n').toStdString();

@@ -73,6 +73,7 @@
 #include "heatloss/feuille_deperditions.h"
 #include "heatloss/longueurs_une_fois.h"
 #include "heatloss/moteur_deperditions.h"
+#include "heatloss/pertes_changees.h"
 #include "heatloss/recueil_parois.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "identification/etat_paroi.h"
@@ -89,6 +90,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace essai_paroi_entre_deux_pieces {
@@ -381,6 +383,17 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
         std::function<void()> geste;
         QList<QList<Ligne>> murs; // pièce par pièce, dans l'ordre de `Pièces`
         QStringList totaux;
+        // La boîte des pertes : seule une température changée en montre une, qui nomme chaque
+        // autre pièce dont la perte a changé, avec ses deux pertes.
+        QStringList boîtes = {};
+    };
+    const auto cellierÀ = [](const char* avant, const char* après, QList<std::array<const char*, 3>> pertes) {
+        QStringList lignes;
+        for (const auto& [nom, de, à] : pertes)
+            lignes << TextesPertes::PerteChangée(QString::fromUtf8(nom), QString::fromUtf8(de), QString::fromUtf8(à), {},
+                                                 {{Pièces[Cellier].nom, QString::fromUtf8(avant),
+                                                   QString::fromUtf8(après)}});
+        return QStringList{lignes.join(u'\n')};
     };
     const QList<Étape> étapes = {
         {"la maison tracée : le mur 9 et sa fenêtre, le mur 8 et la cloison 10 pour la plus chaude seule",
@@ -424,7 +437,8 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
            {avecTau(t.cloison.entrée, "0.80", Garage), "10.00", "515"},
            {vers(t.cloison.entrée, Chambre), "10.00", "74"}},
           garage},
-         {"1\u00A0100", "988", "867", "1\u00A0346", "856"}},
+         {"1\u00A0100", "988", "867", "1\u00A0346", "856"},
+         cellierÀ("12", "24", {{"Chambre", "1\u00A0142", "988"}, {"Salle de bains", "964", "867"}})},
         {"le cellier revenu à 12 °C, le Tau du mur 8 retapé 0 : la salle de bains perd vers lui par l'écart",
          [&] {
              TapeLaTempérature(f, dialogues, Pièces[Cellier].dedans(), QStringLiteral("12"));
@@ -433,13 +447,15 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
          {séjour, chambre,
           salleDeBains + QList<Ligne>{{vers(mur, Cellier), "7.50", "28"}, {vers(mur, Séjour), "10.00", "6"}}, cellier,
           garage},
-         {"1\u00A0100", "1\u00A0142", "896", "834", "856"}},
+         {"1\u00A0100", "1\u00A0142", "896", "834", "856"},
+         // (la boîte de la température revenue, avant le Tau retapé, qui ne dit rien)
+         cellierÀ("24", "12", {{"Chambre", "988", "1\u00A0142"}, {"Salle de bains", "867", "964"}})},
     };
     for (const Étape& é : étapes) {
         SCOPED_TRACE(é.quoi);
         if (é.geste)
             é.geste();
-        EXPECT_EQ(Montrés(f), QStringList()) << "ce que la paroi compte se lit dans les feuilles, sans boîte";
+        EXPECT_EQ(Montrés(f), é.boîtes) << "ce que la paroi compte se lit dans les feuilles";
         QStringList totaux;
         for (int i = 0; i < Pièces.size(); ++i) {
             SCOPED_TRACE(Pièces[i].nom.toStdString());

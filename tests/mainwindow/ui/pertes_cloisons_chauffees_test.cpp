@@ -61,6 +61,7 @@
 #include "editor/barre_outils.h"
 #include "heatloss/cloisons_chauffees.h"
 #include "heatloss/feuille_deperditions.h"
+#include "heatloss/pertes_changees.h"
 #include "heatloss/ui/frm_deperditions.h"
 #include "identification/ui/dialogue_paroi.h"
 #include "identification/ui/frm_pieces_identification.h"
@@ -306,7 +307,14 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
         EXPECT_EQ(PertesGardées(plan), (QStringList{é.chambre.total, é.salleDeBains.total}));
         EXPECT_EQ(PertesRecalculées(f.étude), PertesGardées(plan));
     }
-    EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    // Une température changée qui change la perte de la salle de bains le lui dit, avec ses
+    // deux pertes ; à la même température (22 °C), sa perte ne change pas : rien.
+    const QString sdb = QStringLiteral("Salle de bains"), chambre = QStringLiteral("Chambre");
+    EXPECT_EQ(f.messages.textes(),
+              (QStringList{TextesPertes::PerteChangée(sdb, QStringLiteral("1\u00A0088"), QStringLiteral("1\u00A0001"), {},
+                                                      {{chambre, QStringLiteral("18"), QStringLiteral("24")}}),
+                           TextesPertes::PerteChangée(sdb, QStringLiteral("1\u00A0001"), QStringLiteral("1\u00A0382"), {},
+                                                      {{chambre, QStringLiteral("22"), QStringLiteral("18")}})}));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

@@ -110,13 +110,6 @@ using namespace LignesFeuille;
 
 namespace {
 
-void ÉcritLaFiche(DossierEssai& d)
-{
-    ÉcritFicheMétéo(d, QStringLiteral("Auvergne-Rhône-Alpes/Puy-de-Dôme/Clermont-Ferrand.met"),
-                    QStringLiteral("Clermont-Ferrand\t63113\t63000\t63\t45.77969\t3.08682\t406\tPuy-de-Dôme\t"
-                                   "Auvergne-Rhône-Alpes\t146351\r\n"));
-}
-
 // Une pièce à tracer : son nom, sa température, son contour, et un point où un clic la
 // choisit (la plus petite des pièces sous le pointeur).
 struct PièceÀTracer {
@@ -136,7 +129,7 @@ struct Maison {
 // La maison tracée dans la vraie fenêtre principale, les pièces dans l'ordre `ordre` (leurs
 // rangs dans `maison.pièces`).
 struct Tracée {
-    std::unique_ptr<FenêtreCanevasEssai> f = std::make_unique<FenêtreCanevasEssai>(ÉcritLaFiche);
+    std::unique_ptr<FenêtreCanevasEssai> f = std::make_unique<FenêtreCanevasEssai>(ÉcritFicheClermontFerrand);
     MèneDialogues dialogues;
     Types t;
     QStringList boîtes; // les avertissements des pertes montrés pendant le tracé des pièces

@@ -33,7 +33,10 @@
 // - la phrase de la température de départ dit que la salle de bains n'est pas comptée, avec
 //   ses 250 W/m² et pourquoi ;
 // - chaque pièce à qui les boucles donnent moins que ses déperditions est nommée sous le
-//   total des pièces, avec ce qu'elle reçoit, ses déperditions et ce qui lui manque ;
+//   total des pièces : celles à qui il manque moins que ce qu'un kg/h d'eau de plus leur
+//   porterait (1.163 W par kelvin de la chute de température de leurs boucles, refait ici
+//   depuis leurs feuilles), ensemble, en une phrase, avec leurs watts ; chaque autre seule,
+//   avec ce qu'elle reçoit, ses déperditions et ce qui lui manque ;
 // - chaque remarque se lit entière, à la ligne dans la largeur de la feuille : aucune ligne
 //   coupée d'un « … », chaque ligne de la feuille aussi haute que son texte, la fenêtre
 //   dans l'écran.
@@ -236,19 +239,11 @@ inline RécapitulationVue CalculeEtLit(FenêtreCanevasEssai& f, MèneDialogues& 
         return v;
     const Grille& g = r.récapitulation();
     const int T = LigneTotalPièces(g);
-    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l)
         v.pièces << NuméroLocal{g.texte(l, 0), g.texte(l, 1)};
-        // Une pièce à qui ses boucles donnent moins que ses déperditions, refaite depuis ses
-        // cases.
-        if (PièceSansBoucleCalculée(g, l) || PièceSansBoucleLigne(g, l))
-            continue;
-        const double pertes = NombreCase(g, l, 4), reçus = NombreCase(g, l, 5);
-        if (pertes - reçus >= 1)
-            v.manques << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses "
-                                        "déperditions ; %4 W manquent.")
-                             .arg(g.texte(l, 1), g.texte(l, 5).isEmpty() ? QStringLiteral("0") : g.texte(l, 5),
-                                  g.texte(l, 4), TexteMasque(pertes - reçus, "###,##0"));
-    }
+    // Les pièces en manque, refaites depuis les cases et les feuilles des boucles : les vrais
+    // manques un à un, puis la phrase des pièces à qui il manque moins que le pas de leur débit.
+    v.manques = essaiBoucles::ManquesAttendus(r);
     v.sousLeTotal = QString(g.texte(T + 1, 0)).replace(u'\n', u' ');
     for (int l : LignesRemarquesRécapitulation(g))
         if (g.texte(l, 0).startsWith(QStringLiteral("Température de départ")))
@@ -350,11 +345,9 @@ inline void VingtEtUneBoucles()
         EXPECT_EQ(Liste(v.pièces), Liste(PiècesAttendues(c.deuxBouclesAuSéjour, c.boucleAuCellier)));
         EXPECT_TRUE(NumérosEnDouble(v.pièces).isEmpty()) << NumérosEnDouble(v.pièces).join(u'|').toStdString();
         EXPECT_TRUE(NumérosEnDouble(v.remise).isEmpty()) << NumérosEnDouble(v.remise).join(u'|').toStdString();
-        // Le fichier porte toutes les pièces sauf la salle de bains, dont la boucle ne se
-        // calcule pas.
-        QList<NuméroLocal> portées = v.pièces;
-        portées.removeIf([](const NuméroLocal& p) { return p.second == QStringLiteral("Salle de bains"); });
-        EXPECT_EQ(Liste(v.remise), Liste(portées));
+        // Le fichier porte toutes les pièces de la récapitulation, dans son ordre, la salle
+        // de bains aussi, dont la boucle ne se calcule pas.
+        EXPECT_EQ(Liste(v.remise), Liste(v.pièces));
 
         // La salle de bains n'est pas comptée dans le choix de la température de départ.
         ASSERT_EQ(v.départ.size(), 1);
@@ -365,11 +358,16 @@ inline void VingtEtUneBoucles()
         EXPECT_TRUE(v.départ[0].contains(QStringLiteral("ce qui lui manque ; ") + horsDuChoix))
             << v.départ[0].toStdString();
 
-        // Chaque pièce en manque est nommée sous le total, avec ses watts.
-        EXPECT_FALSE(v.manques.isEmpty());
+        // Chaque vrai manque est nommé seul sous le total, avec ses watts (la salle de jeux,
+        // qui fixe la température de départ, et le dégagement, que les boucles ne font que
+        // traverser) ; les pièces à qui il manque moins que le pas de leur débit, ensemble,
+        // dans une seule phrase, la dernière, qui dit ce pas.
+        ASSERT_GE(v.manques.size(), 3);
         for (const QString& manque : v.manques)
             EXPECT_TRUE(v.sousLeTotal.contains(manque)) << manque.toStdString() << "\n" << v.sousLeTotal.toStdString();
-        EXPECT_EQ(v.sousLeTotal.count(QStringLiteral(" W manquent.")), v.manques.size()) << v.sousLeTotal.toStdString();
+        EXPECT_EQ(v.sousLeTotal.count(QStringLiteral(" W manquent.")), v.manques.size() - 1) << v.sousLeTotal.toStdString();
+        EXPECT_TRUE(v.manques.last().startsWith(QStringLiteral("À « "))) << v.manques.last().toStdString();
+        EXPECT_GE(v.manques.last().count(QStringLiteral(" W), ")), 10) << v.manques.last().toStdString();
         // Le cellier sans boucle, dit comme avant.
         EXPECT_EQ(v.sousLeTotal.contains(QStringLiteral("La pièce « Cellier » a un plancher chauffant choisi mais "
                                                         "aucune boucle : rien ne la chauffe, ses 1\u00A0050 W")),

@@ -9,9 +9,11 @@
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
 
+#include "core/nombres.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
 #include "floorheating/feuille_boucle.h"
+#include "floorheating/recapitulation.h"
 #include "floorheating/ui/frm_calculs_boucles.h"
 #include "heatloss/feuille_deperditions.h"
 #include "mainwindow/fichier_dessin.h"
@@ -21,6 +23,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace essaiBoucles {
 
@@ -57,6 +61,67 @@ inline QStringList ChiffresDeLaFeuille(const Grille& f, bool avecNuméro = true)
         for (int col = ColTa; col <= ColSortie; ++col)
             c << f.texte(l, col);
     return c;
+}
+
+// Le pas du débit d'une pièce, refait depuis les feuilles que la fenêtre montre : ce qu'un
+// kg/h d'eau de plus porterait dans chacune de ses boucles calculées dont le débit a baissé
+// sous les 300 kg/h d'où part sa recherche, 1.163 Wh/(kg.K) × 1 kg/h × (départ − sortie de
+// son dernier tronçon), sommé ; 0 quand aucune n'en a.
+inline double PasDuDébitMontré(const RésultatsMontrés& r, const QString& pièce)
+{
+    using namespace FeuilleBoucle;
+    double pas = 0;
+    for (int i = 0; i + 1 < r.feuilles.size(); ++i) {
+        const Grille& f = r.feuilles[i];
+        if (!r.résolues.value(i) || f.texte(LigneDésignation, ColonneValeur) != pièce
+            || NombreCase(f, LigneDébit, ColonneValeurDroite) >= 300)
+            continue;
+        pas += 1.163 * (NombreCase(f, LigneDépart, ColonneValeur) - NombreCase(f, DernierTronçon(f), ColSortie));
+    }
+    return pas;
+}
+
+// Ce que la récapitulation doit dire, sous le total des pièces, de celles à qui les boucles
+// donnent moins que leurs déperditions, refait depuis ses cases et les feuilles : chaque
+// vrai manque seul, puis, en une phrase, les pièces à qui il manque moins que le pas de
+// leur débit, avec leurs watts et l'étendue de ces pas.
+inline QStringList ManquesAttendus(const RésultatsMontrés& r)
+{
+    const Grille& g = r.récapitulation();
+    const int T = LigneTotalPièces(g);
+    QStringList seuls, auKgPrès;
+    double pasMin = 1e9, pasMax = 0;
+    for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
+        if (PièceSansBoucleCalculée(g, l) || PièceSansBoucleLigne(g, l) || g.texte(l, 4).trimmed().isEmpty())
+            continue;
+        const double pertes = NombreCase(g, l, 4), reçus = NombreCase(g, l, 5), pas = PasDuDébitMontré(r, g.texte(l, 1));
+        const QString manque = TexteMasque(pertes - reçus, "###,##0");
+        if (pertes - reçus < 0.5)
+            continue;
+        if (pertes - reçus < pas) {
+            auKgPrès << QStringLiteral("« %1 » (%2 W)").arg(g.texte(l, 1), manque);
+            pasMin = std::min(pasMin, pas);
+            pasMax = std::max(pasMax, pas);
+            continue;
+        }
+        seuls << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses déperditions ; "
+                                "%4 W manquent.")
+                     .arg(g.texte(l, 1), g.texte(l, 5).isEmpty() ? QStringLiteral("0") : g.texte(l, 5), g.texte(l, 4),
+                          manque);
+    }
+    if (auKgPrès.isEmpty())
+        return seuls;
+    const QString min = TexteMasque(pasMin, "###,##0"), max = TexteMasque(pasMax, "###,##0");
+    const QString liste = auKgPrès.size() == 1
+        ? auKgPrès[0]
+        : auKgPrès.mid(0, auKgPrès.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + auKgPrès.last();
+    seuls << QStringLiteral("À %1, il manque moins que ce qu'un kg/h d'eau de plus %2 donnerait (1.163 W par kelvin de "
+                            "la chute de température %3, ici %4) : le débit se cherche au kg/h près, sans jamais "
+                            "donner à une pièce plus que ce qui lui manque.")
+                 .arg(liste, auKgPrès.size() == 1 ? QStringLiteral("lui") : QStringLiteral("leur"),
+                      auKgPrès.size() == 1 ? QStringLiteral("de sa boucle") : QStringLiteral("de leurs boucles"),
+                      min == max ? min + QStringLiteral(" W") : QStringLiteral("de %1 à %2 W").arg(min, max));
+    return seuls;
 }
 
 // Le calcul des boucles par la barre d'outils ; chaque onglet montré tour à tour (et, quand

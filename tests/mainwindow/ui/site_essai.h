@@ -31,6 +31,14 @@ inline void ÉcritFicheMétéo(const DossierEssai& dossier, const QString& chemi
     ASSERT_TRUE(EnregistreFichier(fichier, BrouilleMétéo(EnWindows1252(ligne)), &erreur)) << erreur.toStdString();
 }
 
+// La fiche météo de Clermont-Ferrand (Puy-de-Dôme, −8 °C de base, 406 m : −10 °C corrigée).
+inline void ÉcritFicheClermontFerrand(const DossierEssai& dossier)
+{
+    ÉcritFicheMétéo(dossier, QStringLiteral("Auvergne-Rhône-Alpes/Puy-de-Dôme/Clermont-Ferrand.met"),
+                    QStringLiteral("Clermont-Ferrand\t63113\t63000\t63\t45.77969\t3.08682\t406\tPuy-de-Dôme\t"
+                                   "Auvergne-Rhône-Alpes\t146351\r\n"));
+}
+
 // Le dernier site de l'utilisateur, que le démarrage reprend de « Dideveraviva.ini » : les
 // valeurs des lignes du site (région, département, commune, altitude, température
 // extérieure corrigée), `DonnéesSite`, et un compteur de démarrages qui n'appelle pas

@@ -112,14 +112,15 @@ TEST(TypesBaiesAjoutes, ChaqueTypeUneFoisDansChaqueMurEtPosable)
     // Le nombre de baies d'un type ne se tape pas : la bulle et l'aide disent les clics qui le
     // donnent.
     EXPECT_EQ(bulle, QStringLiteral("Nombre de menuiseries du type incluses dans la paroi ou la partie de paroi en cours "
-                                    "de saisie : clic gauche pour en ajouter une, clic droit pour en retirer une."));
+                                    "de saisie : clic gauche (ou Espace, ou +) pour en ajouter une, clic droit (ou -) "
+                                    "pour en retirer une."));
     EXPECT_TRUE(aideOuverture.contains(QStringLiteral("\nDans le tableau des baies, un clic gauche sur la ligne d'un type "
-                                                      "ajoute une baie de ce type à la partie de paroi en cours de "
-                                                      "dessin, un clic droit en retire une.\n")))
+                                                      "(ou Espace, ou +) ajoute une baie de ce type à la partie de "
+                                                      "paroi en cours de dessin, un clic droit (ou -) en retire une.\n")))
         << aideOuverture.toStdString();
-    EXPECT_EQ(aideClic, QStringLiteral("Un clic gauche sur la ligne d'un type de baie ajoute une baie de ce type à la "
-                                       "paroi ou à la partie de paroi en cours de dessin ;\nun clic droit en retire "
-                                       "une. Le nombre ne se tape pas."));
+    EXPECT_EQ(aideClic, QStringLiteral("Un clic gauche sur la ligne d'un type de baie, ou la touche Espace ou +, ajoute "
+                                       "une baie de ce type à la paroi ou à la partie de paroi en cours de dessin ;\nun "
+                                       "clic droit, ou la touche -, en retire une. Le nombre ne se tape pas."));
 
     const QStringList nouveaux = AjouteAuProjet(f, dialogues, {PorteFenêtrePVC, FenêtreBois, PorteFenêtreBois});
     ASSERT_EQ(nouveaux.size(), 3);

@@ -312,8 +312,8 @@ TEST(ValeursMontréesPièce, CeQuOnTapeDansUneValeurMontréeEstRefuséAvecSaRais
     // gauche conseillé ajoute la fenêtre.
     const QStringList refusBaies = {
         QStringLiteral("Baie(s) incluse(s) : le nombre de baies d'un type ne se tape pas."),
-        QStringLiteral("Un clic gauche sur la ligne de la baie en ajoute une à la partie de paroi, un clic droit en "
-                       "retire une.")};
+        QStringLiteral("Un clic gauche sur la ligne de la baie, ou la touche Espace ou +, en ajoute une à la partie de "
+                       "paroi ; un clic droit, ou la touche -, en retire une.")};
     const struct {
         const char* nom;
         Geste geste;
