@@ -124,10 +124,11 @@ TEST(BibliothequeProjet, MontreLeProjetEtNeChangeQueCeQuOnYChange)
                                                                             : QString();
             if (!supprimé.isEmpty()) {
                 // La paroi supprimée comme on la supprime : F3 sur son nom, « Oui » à la
-                // question.
+                // question (qui a Non par défaut).
                 const int r = LigneDuBloc(g, supprimé);
                 ASSERT_GT(r, 0) << supprimé.toStdString();
                 ClicGrille(vue, r, ColonneU::Paroi);
+                f.messages.prévoit(RéponseMessage::Oui);
                 QTest::keyClick(vue, Qt::Key_F3);
                 QApplication::processEvents();
                 ASSERT_EQ(LigneDuBloc(g, supprimé), -1);
