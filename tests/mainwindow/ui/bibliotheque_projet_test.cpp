@@ -128,6 +128,7 @@ TEST(BibliothequeProjet, MontreLeProjetEtNeChangeQueCeQuOnYChange)
                 const int r = LigneDuBloc(g, supprimé);
                 ASSERT_GT(r, 0) << supprimé.toStdString();
                 ClicGrille(vue, r, ColonneU::Paroi);
+                f.messages.prévoit(RéponseMessage::Oui);
                 QTest::keyClick(vue, Qt::Key_F3);
                 QApplication::processEvents();
                 ASSERT_EQ(LigneDuBloc(g, supprimé), -1);
