@@ -185,7 +185,7 @@ TEST(DialogueTubes, ContrôlesGestesEtValidation)
     e.session.IdentifieBoucle(k);
     EXPECT_EQ(e.plan.ObjetBoucle.at(k), QStringLiteral("Rdc Sejour-14/16-2-"));
 
-    // Supprimé après « Oui » (la question a Non par défaut).
+    // Supprimé après « Oui » (la question a « Non » par défaut).
     e.port.messagesScriptés.prévoit(RéponseMessage::Oui);
     PendantModale<Frm_TubesIdentification>([](Frm_TubesIdentification* d) { d->supprimer()->click(); });
     EXPECT_FALSE(e.session.IdentifieBoucle(k));
