@@ -14,6 +14,7 @@
 #include "mainwindow/dernier_site.h"
 #include "mainwindow/fichiers_reglages.h"
 #include "mainwindow/reglages.h"
+#include "mainwindow/reglages_partages.h"
 
 #include <algorithm>
 
@@ -84,12 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
     // « Dideveraviva.ini » : le site et le compteur ; réécrit puis relu, les mêmes.
     static const Etude neuve;
     Etude étude = neuve;
-    if (LitDernierSite(éléments, étude) == LectureDernierSite::Lu
-        && enWindows1252 && RelectureSansAmbiguïté(ContenuDéperditionsIni(étude))) {
-        Etude relue = neuve;
-        Exige(LitDernierSite(Éléments(ContenuDéperditionsIni(étude)), relue) == LectureDernierSite::Lu,
-              "dernier site réécrit et relu");
-        Exige(ContenuDéperditionsIni(relue) == ContenuDéperditionsIni(étude), "dernier site relu");
+    const int colonnes = étude.déperditions.FeuilleDéperditions().colonnes();
+    using namespace RéglagesPartagés;
+    const QStringList siteNeuf;
+    if (const std::optional<EnregistrementsPartagés> lus = LitDernierSite(octets, colonnes, nullptr)) {
+        const QByteArray écrits = ÉcritDernierSite(*lus, siteNeuf);
+        const std::optional<EnregistrementsPartagés> relus = LitDernierSite(écrits, colonnes, nullptr);
+        Exige(relus.has_value(), "dernier site réécrit et relu");
+        if (relus && enWindows1252)
+            Exige(ÉcritDernierSite(*relus, siteNeuf) == écrits, "dernier site relu");
     }
     (void)AppliqueCompteurDémarrages(étude.plan.communs.CompteurDémarrages, [] { return false; });
     return 0;
