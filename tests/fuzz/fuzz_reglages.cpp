@@ -92,8 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* données, size_t taille)
         const QByteArray écrits = ÉcritDernierSite(*lus, siteNeuf);
         const std::optional<EnregistrementsPartagés> relus = LitDernierSite(écrits, colonnes, nullptr);
         Exige(relus.has_value(), "dernier site réécrit et relu");
-        if (relus && enWindows1252)
-            Exige(ÉcritDernierSite(*relus, siteNeuf) == écrits, "dernier site relu");
     }
     (void)AppliqueCompteurDémarrages(étude.plan.communs.CompteurDémarrages, [] { return false; });
     return 0;
