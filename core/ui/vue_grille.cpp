@@ -1158,12 +1158,17 @@ void VueGrille::cliqueDroitAuClavier()
     emit relacheSouris(l, c, Qt::RightButton, Qt::NoModifier);
 }
 
+bool VueGrille::estToucheClicDroit(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers modificateurs = e.modifiers() & ~Qt::KeypadModifier;
+    return (e.key() == Qt::Key_Menu && modificateurs == Qt::NoModifier)
+           || (e.key() == Qt::Key_F10 && modificateurs == Qt::ShiftModifier);
+}
+
 void VueGrille::keyPressEvent(QKeyEvent* e)
 {
     emit toucheAppuyee(e->key(), e->modifiers());
-    const Qt::KeyboardModifiers modificateurs = e->modifiers() & ~Qt::KeypadModifier;
-    if ((e->key() == Qt::Key_Menu && modificateurs == Qt::NoModifier)
-        || (e->key() == Qt::Key_F10 && modificateurs == Qt::ShiftModifier)) {
+    if (estToucheClicDroit(*e)) {
         e->accept();
         cliqueDroitAuClavier();
         return;

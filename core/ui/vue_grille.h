@@ -63,6 +63,7 @@
 #include <map>
 #include <utility>
 
+class QKeyEvent;
 class QScrollBar;
 
 // Marge, en pixels, entre le texte d'une cellule et ses bords gauche et droit.
@@ -163,6 +164,9 @@ public:
     // (`ramèneSurCelluleMontrée`) et montrée ; rien sur une cellule fixe.
     void fixeNavigationClavier(bool oui) { m_navigationClavier = oui; }
     bool navigationClavier() const { return m_navigationClavier; }
+    // La touche qui fait le clic droit : Menu, ou Majuscule + F10 (le pavé numérique mis à
+    // part). Une fenêtre qui ouvre elle-même le menu d'une grille la reconnaît par là.
+    static bool estToucheClicDroit(const QKeyEvent& e);
     // La molette fait défiler de trois lignes par cran (faux par défaut).
     void fixeDéfilementMolette(bool oui) { m_molette = oui; }
     bool défilementMolette() const { return m_molette; }

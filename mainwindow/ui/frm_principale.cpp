@@ -14,6 +14,7 @@
 #include "editor/ui/curseurs_qt.h"
 #include "core/ui/evenements_qt.h"
 #include "core/ui/genre_fenetre.h"
+#include "core/ui/touches_dialogue.h"
 #include "editor/ui/fenetres_editeur_qt.h"
 #include "editor/ui/saisie_flottante_qt.h"
 #include "heatloss/ui/frm_calculb.h"
@@ -523,15 +524,32 @@ void Frm_Principale::construit()
     connect(m_command4, &QPushButton::clicked, this, &Frm_Principale::proprietesDemandees);
     // La grille des propriétés : le clic droit annule comme Échap (la pièce montrée reste
     // celle du menu qui s'ouvre ensuite), le clic gauche remet la cellule courante en haut,
-    // le survol donne l'infobulle de la ligne.
+    // le survol donne l'infobulle de la ligne. La touche Menu et Majuscule + F10 font le clic
+    // droit sur la cellule courante, et le menu s'y ouvre.
     m_propriétés->setMouseTracking(true);
-    m_propriétés->installEventFilter(new FiltreÉvénements(m_propriétés, [this](QEvent* e) {
-        if (e->type() == QEvent::ContextMenu) {
-            // Le menu des actions de la grille, ouvert ici pour savoir quand il se referme.
-            QMenu::exec(m_propriétés->actions(), static_cast<QContextMenuEvent*>(e)->globalPos(), nullptr,
-                        m_propriétés);
-            m_logique.MenuGrilleFermé();
+    // Le menu des actions de la grille, ouvert ici pour savoir quand il se referme.
+    const auto ouvreMenuGrille = [this](QPoint global) {
+        QMenu::exec(m_propriétés->actions(), global, nullptr, m_propriétés);
+        m_logique.MenuGrilleFermé();
+        actualise();
+    };
+    m_propriétés->installEventFilter(new FiltreÉvénements(m_propriétés, [this, ouvreMenuGrille](QEvent* e) {
+        if (e->type() == QEvent::KeyPress && VueGrille::estToucheClicDroit(*static_cast<QKeyEvent*>(e))) {
+            const Grille& g = m_logique.étude.FeuillePropriétés;
+            QRect cellule = m_propriétés->rectangleCellule(g.ligneCourante(), g.colonneCourante())
+                                .intersected(m_propriétés->rect());
+            if (cellule.isEmpty())
+                cellule = m_propriétés->rect();
+            m_logique.FlexGrid1_ClicDroit();
             actualise();
+            ouvreMenuGrille(m_propriétés->mapToGlobal(cellule.center()));
+            return true;
+        }
+        if (e->type() == QEvent::ContextMenu) {
+            // Celui que le système de fenêtres ajoute à la touche Menu : la touche l'ouvre.
+            if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard)
+                return false;
+            ouvreMenuGrille(static_cast<QContextMenuEvent*>(e)->globalPos());
             return true;
         }
         // Un événement n'est lu comme un événement de la souris qu'une fois son genre connu.
@@ -563,6 +581,9 @@ void Frm_Principale::construit()
         connect(a, &QAction::triggered, this, [this, geste = std::move(geste)] {
             m_logique.SurLaPièceDuMenu(geste);
             actualise();
+            // La fenêtre de l'action fermée, le clavier revient à la grille d'où le menu
+            // s'est ouvert, quel que soit le gestionnaire de fenêtres.
+            RendLaMain(*this);
         });
         m_propriétés->addAction(a);
     };

@@ -68,9 +68,12 @@ bool AttendsReçus(int GestesX11::Reçus::*champ, int avant, int attendus, int d
     return QTest::qWaitFor([&] { return GestesX11::Compte().*champ >= avant + attendus; }, délai);
 }
 
-// Le contrôle qui a le clavier, la fenêtre active quand aucun ne l'a.
+// Le contrôle qui a le clavier, la fenêtre active quand aucun ne l'a ; un menu surgissant
+// ouvert prend les touches, comme le système de fenêtres les lui donne.
 QWidget* AuClavier()
 {
+    if (QWidget* menu = QApplication::activePopupWidget())
+        return menu->focusWidget() ? menu->focusWidget() : menu;
     QWidget* w = QApplication::focusWidget();
     return w ? w : QApplication::activeWindow();
 }

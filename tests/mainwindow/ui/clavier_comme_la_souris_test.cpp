@@ -16,6 +16,10 @@
 //   bibliothèque des vitrages sur le Ug d'une fenêtre livrée, la liste des natures sur la
 //   colonne des parois, et, dans le dialogue d'un mur, la bibliothèque des ponts thermiques ;
 //   chacune a le clavier (Échap la ferme) et le rend ensuite.
+// - La grille des propriétés d'une pièce : la touche Menu et Majuscule + F10 y ouvrent, sur
+//   la cellule courante, le menu du clic droit ; Échap le ferme, la flèche et Entrée en
+//   choisissent « Estimation des pertes de chaleur… », ouverte sur la pièce ; la grille
+//   montre encore la pièce et garde le clavier.
 // - La feuille des coefficients U : Tab ne va pas dans la colonne des données au bout d'une
 //   ligne ; rouverte, sa cellule courante est dans une colonne montrée, celle qu'elle avait
 //   quand elle l'était, sinon la plus proche sur sa ligne.
@@ -34,10 +38,13 @@
 #include "openings/ui/frm_ponts_thermiques.h"
 #include "openings/ui/frm_uvitrages_1.h"
 #include "walls/libelles_feuille_u.h"
+#include "heatloss/moteur_deperditions.h"
+#include "heatloss/ui/frm_deperditions.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -391,6 +398,86 @@ TEST(ClavierCommeLaSouris, LaToucheMenuEtMajF10OuvrentCeQueLeClicDroitOuvre)
     EXPECT_TRUE(àLaGrille);
     EXPECT_EQ(pontsOuverts, (QStringList{QStringLiteral("ponts"), QStringLiteral("ponts")}));
     EXPECT_TRUE(inactives.isEmpty()) << inactives.join(u' ').toStdString();
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+// --- Le menu de la grille des propriétés ----------------------------------------------------
+
+TEST(ClavierCommeLaSouris, LeMenuDeLaGrilleDesProprietesSOuvreAuClavier)
+{
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    ParoisLivrées::Types t;
+    MaisonDeLyon::Trace(f, dialogues, t);
+    VueGrille* grille = f.fenêtre.grillePropriétés();
+    const QString nom = LibellesProprietes::Nom;
+    QStringList pertesSur;
+    dialogues.pertes = [&](Frm_Deperditions& d) {
+        pertesSur << Propriété(f.étude, nom);
+        d.close();
+    };
+
+    const struct {
+        const char* quoi;
+        Geste geste;
+        bool choisit; // la flèche puis Entrée ; sinon Échap
+    } cas[] = {
+        {"Menu, Échap", Geste::Menu, false},
+        {"Majuscule + F10, Échap", Geste::MajF10, false},
+        {"Menu, flèche et Entrée", Geste::Menu, true},
+        {"Majuscule + F10, flèche et Entrée", Geste::MajF10, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        // La pièce choisie d'un clic dans le dessin, puis la grille prise d'un clic.
+        f.touche(Qt::Key_Escape);
+        f.clic(MaisonDeLyon::DansLeSéjour.x(), MaisonDeLyon::DansLeSéjour.y());
+        ASSERT_EQ(Propriété(f.étude, nom), MaisonDeLyon::Séjour);
+        CliqueCommeLaPersonne(grille, grille->rectangleCellule(1, 1).center());
+        ASSERT_EQ(QApplication::focusWidget(), grille);
+        const qsizetype ouvertes = pertesSur.size();
+
+        QStringList entrées;
+        bool dansLaGrille = false;
+        const Grille& g = *grille->grille();
+        QTimer minuterie;
+        minuterie.setInterval(20);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            minuterie.stop();
+            for (const QAction* a : menu->actions())
+                entrées << a->text();
+            // Le menu s'ouvre sur la grille, à la hauteur de la cellule courante (poussé à
+            // gauche quand il ne tient pas à droite de l'écran).
+            QRect cellule = grille->rectangleCellule(g.ligneCourante(), g.colonneCourante()).intersected(grille->rect());
+            cellule.moveTopLeft(grille->mapToGlobal(cellule.topLeft()));
+            dansLaGrille = menu->geometry().intersects(QRect(grille->mapToGlobal(QPoint(0, 0)), grille->size()))
+                           && menu->geometry().intersects(cellule);
+            if (c.choisit) {
+                FrappeCommeLaPersonne(Qt::Key_Down);
+                FrappeCommeLaPersonne(Qt::Key_Return);
+            } else {
+                FrappeCommeLaPersonne(Qt::Key_Escape);
+            }
+        });
+        minuterie.start();
+        Fais(c.geste);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 3000));
+        minuterie.stop();
+        QApplication::processEvents();
+
+        EXPECT_EQ(entrées, (QStringList{QStringLiteral("Estimation des pertes de chaleur…"),
+                                        QStringLiteral("Site de l'étude…"),
+                                        QStringLiteral("Coefficients de réduction b…")}));
+        EXPECT_TRUE(dansLaGrille);
+        EXPECT_EQ(pertesSur.mid(ouvertes), c.choisit ? QStringList{MaisonDeLyon::Séjour} : QStringList{});
+        // Fermé, le menu laisse la grille montrer la pièce, et le clavier à la grille.
+        EXPECT_EQ(Propriété(f.étude, nom), MaisonDeLyon::Séjour);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.fenêtre.isActiveWindow(); }, 3000));
+        EXPECT_EQ(QApplication::focusWidget(), grille);
+    }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
