@@ -149,8 +149,11 @@ FichierPartagé::Issue FichierPartagé::enregistreOuRenonce(const Enregistrement
             fusion.enregistrements = ici;
             fusion.changéIci = ici != m_base;
         } else {
-            fusion = FusionnePartagé(m_aUneBase ? m_base : maintenant->enregistrements, ici,
-                                     maintenant->enregistrements, répondCaché);
+            // Sans base (un enregistrement créé ici sous un nom que ce programme n'a pas lu),
+            // ce que le fichier tient a été ajouté ailleurs : un même nom des deux côtés se
+            // porte champ par champ, chaque texte différent demandé.
+            fusion = FusionnePartagé(m_aUneBase ? m_base : EnregistrementsPartagés{}, ici, maintenant->enregistrements,
+                                     répondCaché);
             issue.changéAilleurs = true;
         }
         issue.conflits = fusion.conflits;
@@ -159,8 +162,9 @@ FichierPartagé::Issue FichierPartagé::enregistreOuRenonce(const Enregistrement
             return issue;
         }
 
-        // Rien à écrire : le fichier tient déjà ce que l'accord donne.
-        if (fusion.enregistrements == maintenant->enregistrements && (!maintenant->absent || !fusion.changéIci)) {
+        // Rien à écrire : le fichier tient déjà ce que l'accord donne (absent, il n'en tient
+        // aucun : un accord vide le laisse absent, jamais un fichier vide à sa place).
+        if (fusion.enregistrements == maintenant->enregistrements) {
             m_base = maintenant->enregistrements;
             m_empreinte = empreinte;
             m_baseAbsente = maintenant->absent;

@@ -1,7 +1,5 @@
 #include "core/fichier_partage_unique.h"
 
-#include <QFile>
-
 #include <utility>
 
 FichierPartagéUnique::FichierPartagéUnique(QString chemin, FichierPartagé::Lecture lecture,
@@ -30,12 +28,5 @@ FichierPartagéUnique::Issue FichierPartagéUnique::enregistre(const Enregistrem
     issue.erreur = i.erreur;
     if (!i.enregistrements.isEmpty())
         issue.enregistrement = i.enregistrements.first();
-    // Le fichier supprimé par un autre programme, laissé supprimé : l'accord commun, qui
-    // écrit un fichier absent dès que la fenêtre a changé quelque chose, l'a créé vide.
-    if (i.écrit && i.enregistrements.isEmpty()) {
-        QFile::remove(chemin());
-        m_fichier.lit(nullptr);
-        issue.écrit = false;
-    }
     return issue;
 }

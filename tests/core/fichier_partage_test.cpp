@@ -209,4 +209,62 @@ TEST_F(FichierPartagéEssai, UnFichierAbsentEstCrééSeulementQuandIlYAQuelqueCh
     EXPECT_EQ(Contenu(chemin()), "A=1\n");
 }
 
+// Un même nom créé dans deux programmes, sans base pour lui (une copie d'un composant
+// renommée, une nouvelle table de pont) : celui qui enregistre le second est questionné sur
+// chaque texte différent, rien n'est remplacé en silence ; les textes pareils ne demandent rien.
+TEST_F(FichierPartagéEssai, UnMêmeNomCrééDesDeuxCôtésSansBaseEstDemandé)
+{
+    const struct {
+        const char* quoi;
+        QStringList deB, deA;
+        int questions;
+        bool garde; // la réponse de A : ses textes
+        QByteArray fichier;
+    } cas[] = {
+        {"λ différent, A garde le sien", {"0.038", "1030"}, {"0.040", "1030"}, 1, true, "Laine bois=0.040;1030\n"},
+        {"λ différent, A garde celui de B", {"0.038", "1030"}, {"0.040", "1030"}, 1, false, "Laine bois=0.038;1030\n"},
+        {"les mêmes textes", {"0.038", "1030"}, {"0.038", "1030"}, 0, true, "Laine bois=0.038;1030\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QFile::remove(chemin());
+        FichierPartagé b = nouveau();
+        FichierPartagé a = nouveau();
+        ASSERT_TRUE(b.enregistre({{"Laine bois", c.deB}}).réussi);
+        QList<ConflitPartagé> posés;
+        const FichierPartagé::Issue i = a.enregistre({{"Laine bois", c.deA}}, [&](const ConflitPartagé& conflit) {
+            posés << conflit;
+            return c.garde;
+        });
+        ASSERT_TRUE(i.réussi);
+        ASSERT_EQ(posés.size(), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(posés[0].ici, c.deA[0]);
+            EXPECT_EQ(posés[0].ailleurs, c.deB[0]);
+        }
+        EXPECT_EQ(Contenu(chemin()), c.fichier);
+    }
+}
+
+// Un fichier supprimé par un autre programme, et la fenêtre d'ici dont l'accord ne garde rien
+// (sa ligne laissée supprimée) : le fichier reste absent, jamais un fichier vide à sa place.
+TEST_F(FichierPartagéEssai, UnAccordVideLaisseLeFichierAbsent)
+{
+    écrit("A=1\n");
+    FichierPartagé p = nouveau();
+    EnregistrementsPartagés lus;
+    ASSERT_TRUE(p.lit(&lus));
+    ASSERT_TRUE(QFile::remove(chemin()));
+    lus[0].champs = QStringList{"2"};
+    int questions = 0;
+    const FichierPartagé::Issue i = p.enregistre(lus, [&](const ConflitPartagé&) {
+        ++questions;
+        return false; // laissée supprimée
+    });
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(i.réussi);
+    EXPECT_FALSE(i.écrit);
+    EXPECT_FALSE(QFileInfo::exists(chemin()));
+}
+
 } // namespace
