@@ -20,9 +20,10 @@
 
 class ComposantPartagé {
 public:
-    // `chemin` : le fichier « <composant>.txt » ; le nom du composant en vient. Sans lecture,
-    // le fichier n'a pas de base : « Enregistrer » y écrit ses valeurs telles quelles (un
-    // composant enregistré sous un autre nom que celui qu'il a été lu).
+    // `chemin` : le fichier « <composant>.txt » ; le nom du composant en vient. Sans lecture
+    // (un composant enregistré sous un autre nom que celui qu'il a été lu), le fichier n'a pas
+    // de base : « Enregistrer » y écrit ses valeurs, sauf quand un autre programme a créé un
+    // composant de ce nom entre-temps, dont chaque élément différent est alors demandé.
     explicit ComposantPartagé(const QString& chemin);
 
     const QString& chemin() const { return m_fichier.chemin(); }

@@ -71,7 +71,7 @@ public:
         if (i && f) {
             if (i->champs == f->champs)
                 return *i;
-            return fusionneChamps(r, b ? *b : EnregistrementPartagé{r.clé, {}}, *i, *f);
+            return fusionneChamps(r, b ? *b : EnregistrementPartagé{r.clé, {}}, *i, *f, !b);
         }
         if (!b)
             return i ? std::optional(*i) : f ? std::optional(*f) : std::nullopt;
@@ -106,7 +106,7 @@ private:
     }
 
     EnregistrementPartagé fusionneChamps(const Repère& r, const EnregistrementPartagé& b,
-                                         const EnregistrementPartagé& i, const EnregistrementPartagé& f)
+                                         const EnregistrementPartagé& i, const EnregistrementPartagé& f, bool créé)
     {
         const qsizetype n = std::max({b.champs.size(), i.champs.size(), f.champs.size()});
         EnregistrementPartagé e{r.clé, {}};
@@ -130,6 +130,7 @@ private:
                 c.ailleurs = fk;
                 c.enregistrementIci = i.champs;
                 c.enregistrementAilleurs = f.champs;
+                c.créé = créé;
                 e.champs << (demande(c, true) ? ik : fk);
             }
         }

@@ -54,6 +54,7 @@ struct ConflitPartagé {
     QString ailleurs; // `MêmeChamp` : celui de l'autre programme
     QStringList enregistrementIci;      // l'enregistrement de ce programme (vide : supprimé ici)
     QStringList enregistrementAilleurs; // celui du fichier (vide : supprimé ailleurs)
+    bool créé = false; // `MêmeChamp` : l'enregistrement a été créé des deux côtés, sous la même clé
 
     bool operator==(const ConflitPartagé&) const = default;
 };

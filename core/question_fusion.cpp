@@ -22,10 +22,12 @@ QString TexteConflit(const ConflitPartagé& c, const MotsConflit& mots)
     case ConflitPartagé::Genre::MêmeChamp: {
         const QString champ = mots.champ ? mots.champ(c) : QString();
         const QString quoi = champ.isEmpty() ? QStringLiteral("son texte") : champ;
-        return QStringLiteral("%1 a été modifié%2 aussi par un autre programme pendant qu'%3 était modifié%2 ici : "
+        // Créé sous le même nom dans les deux programmes, ou changé dans les deux.
+        const QString fait = c.créé ? QStringLiteral("créé") : QStringLiteral("modifié");
+        return QStringLiteral("%1 a été %7%2 aussi par un autre programme pendant qu'%3 était %7%2 ici : "
                               "%4 vaut %5 pour l'autre programme et %6 ici.\n\n"
                               "Garder %6, ce qui a été tapé ici ? (Non garde %5.)")
-            .arg(nom, e, pronom, quoi, Cité(c.ailleurs), Cité(c.ici));
+            .arg(nom, e, pronom, quoi, Cité(c.ailleurs), Cité(c.ici), fait);
     }
     case ConflitPartagé::Genre::ChangéIciSuppriméAilleurs:
         return QStringLiteral("%1 a été supprimé%2 par un autre programme pendant qu'%3 était modifié%2 ici.\n\n"

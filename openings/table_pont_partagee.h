@@ -29,9 +29,10 @@ TablePont TablePontDe(const EnregistrementPartagé& enregistrement);
 
 class TablePontPartagée {
 public:
-    // `chemin` : le fichier « <référence>.txt ». Sans lecture, il n'a pas de base :
-    // « Enregistrer » y écrit la table telle quelle (une table enregistrée sous d'autres noms
-    // que ceux qu'elle avait lus).
+    // `chemin` : le fichier « <référence>.txt ». Sans lecture (une table enregistrée sous
+    // d'autres noms que ceux qu'elle avait lus), il n'a pas de base : « Enregistrer » y écrit la
+    // table, sauf quand un autre programme a créé une table de ce nom entre-temps, dont chaque
+    // valeur différente est alors demandée.
     explicit TablePontPartagée(const QString& chemin);
 
     const QString& chemin() const { return m_fichier.chemin(); }

@@ -125,6 +125,38 @@ TEST(ComposantPartagé, DeuxProgrammesSurLeMêmeComposant)
     }
 }
 
+// Un même nom créé dans les deux programmes (chacun enregistre une copie d'un composant sous
+// « Laine de bois 0.038 », que ni l'un ni l'autre n'a lu) : A, qui enregistre le second, est
+// questionné sur chaque élément qui diffère ; rien de B n'est remplacé en silence.
+TEST(ComposantPartagé, UnMêmeNomCrééDansLesDeuxProgrammes)
+{
+    const QString relatif = QStringLiteral("Isolants/Laines minérales/Laine de bois 0.038.txt");
+    const ValeursComposant deB = Avec(ÉlémentComposant::Conductivité, "0.038");
+    const ValeursComposant deA = Avec(ÉlémentComposant::Conductivité, "0.040");
+    const QString question = QStringLiteral(
+        "Le composant « Laine de bois 0.038 » a été créé aussi par un autre programme pendant qu'il était créé ici : "
+        "la case « Conductibilité thermique utile (W/(m.K) » vaut « 0.038 » pour l'autre programme et « 0.040 » ici.\n\n"
+        "Garder « 0.040 », ce qui a été tapé ici ? (Non garde « 0.038 ».)");
+    for (const bool réponse : {true, false}) {
+        SCOPED_TRACE(réponse ? "Oui" : "Non");
+        CatalogueEssai disque;
+        disque.composant(Relatif, Livré);
+        ComposantLu gabarit;
+        ASSERT_TRUE(ComposantPartagé(disque.dossier + u'/' + Relatif).lit(&gabarit));
+        const QString chemin = disque.dossier + u'/' + relatif;
+        ComposantPartagé b(chemin), a(chemin);
+        ASSERT_TRUE(b.enregistre(deB, gabarit, {}).réussi);
+        QStringList questions;
+        const ComposantPartagé::Issue ia = a.enregistre(deA, gabarit, [&](const ConflitPartagé& conflit) {
+            questions << TexteConflit(conflit, MotsConflitComposant());
+            return réponse;
+        });
+        ASSERT_TRUE(ia.réussi) << ia.erreur.toStdString();
+        EXPECT_EQ(questions, QStringList{question});
+        EXPECT_EQ(LitComposant(disque.lit(relatif)).valeurs, réponse ? deA : deB);
+    }
+}
+
 // La question passe par les messages de la fenêtre : titre « Vestrane », Oui par défaut pour
 // un même élément (le texte tapé ici), Non par défaut quand A supprimerait ce que B a changé.
 TEST(ComposantPartagé, LaQuestionParLesMessages)
