@@ -117,10 +117,15 @@ private:
 DépartInstallation Résolution::départ() const
 {
     DépartInstallation d;
+    for (int i = 0; i < m_feuilles.size(); ++i) {
+        if (m_résolues[i] && m_débitAuPlusBas[i])
+            d.auDébitLePlusBas << i;
+    }
     if (m_boucleDépart < 0 || !m_résolues.value(m_boucleDépart, false) || m_TDépart0 <= 0)
         return d;
     d.température = m_TDépart0;
     d.pièce = nomPrincipale(m_boucleDépart);
+    d.objet = principale(m_boucleDépart);
     // La recherche part de 50 °C : la pièce n'y reçoit pas trop.
     d.auPlusHaut = m_TDépart0 >= 50;
     return d;

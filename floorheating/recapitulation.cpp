@@ -319,10 +319,17 @@ Grille FeuilleRécapitulation(const QList<Grille>& feuilles, const QList<bool>& 
     // Chaque pièce à qui les boucles donnent moins que ses déperditions, et ce qui lui
     // manque, ici aussi et pas seulement sur la feuille de sa boucle : celles à qui il manque
     // moins que le pas de leur débit ensemble, les autres une à une.
-    QList<PasDuDébit> pas;
+    QList<PasDeLaPièce> pas;
     for (int pièce : pièces)
-        pas << PasDuDébitDeLaPièce(feuilles, calculées, pièce);
-    remarques << PiècesEnManque(g, T, pas);
+        pas << PasDeLaRecherche(feuilles, calculées, pièce, départ);
+    // Les pièces des boucles restées au débit le plus bas, chacune une fois.
+    QStringList auPlusBas;
+    for (int D : départ.auDébitLePlusBas) {
+        const QString pièce = D >= 0 && D < N && calculée(D) ? feuilles.at(D).texte(LigneDésignation, ColonneValeur) : QString();
+        if (!pièce.isEmpty() && !auPlusBas.contains(pièce))
+            auPlusBas << pièce;
+    }
+    remarques << PiècesEnManque(g, T, pas, auPlusBas);
     if (!remarques.isEmpty())
         LigneRemarque(g, T + 1, remarques.join(u'\n'));
 

@@ -77,6 +77,12 @@ struct DépartInstallation {
     // Même à 50 °C, la plus haute que le calcul prend, ses boucles lui donnent moins que ce
     // qui lui manque.
     bool auPlusHaut = false;
+    // Son objet du plan (0 : aucune) : ses boucles restent au débit d'où part la recherche du
+    // débit, et ce qui lui manque vient du degré près de la température de départ.
+    int objet = 0;
+    // Les boucles (leur indice) restées au débit le plus bas (10 kg/h), qui donnent encore à
+    // leur pièce principale plus que ce qui lui manque.
+    QList<int> auDébitLePlusBas;
 };
 
 // Ce que la récapitulation dit de la température de départ, avec les pièces que son choix

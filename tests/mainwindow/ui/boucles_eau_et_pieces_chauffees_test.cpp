@@ -247,6 +247,19 @@ QStringList FichierDeRemise(const DossierEssai& dossier)
 // 43 °C. Le WC garde sa ligne : 4.50 m², 18 °C, 450 W, « aucune boucle » ; le total des
 // pièces le compte, 54.00 m² (l'entrée, sans plancher chauffant, n'y est pas) et 2 050 + 800
 // + 600 + 150 + 450 = 4 050 W.
+//
+// Sous le total des pièces. Ce qui manque à la pièce qui fixe la température de départ vient
+// du degré près : un degré de plus donnerait au WC 450.64 − 433.01 = 17.63 W, « 18 W » ; ses
+// 450 − 433 = 17 W tiennent dessous, ce n'est pas un vrai manque. De même la salle de bains à
+// 43 °C : 609.66 − 582.65 = 27.01 W, « 27 W », pour 600 − 583 = 17 W.
+// La chambre : sa boucle part du cellier, passe 14.47 m dans la chambre et revient au
+// cellier ; à 42 °C et 15 kg/h, la feuille montre Qt 343 W, 292 W vers le haut dans la
+// chambre, sortie 22.34 °C : un kg/h de plus porte 1.163 × (42 − 22.34) = 22.86 W, dont la
+// part de la chambre, 292 / 343 : 19.46 W, « 19 W », pour les 2 W qui lui manquent (1.163 ×
+// la chute, 23 W, compterait ce que l'eau donne au cellier et vers le bas). La boucle du WC
+// effacée, à 43 °C et 12 kg/h : 1.163 × (43 − 20.70) × 263 / 311 = 21.93 W, « 22 W », pour
+// 11 W. Le cellier, au débit le plus bas, reçoit 150 + 352 = 502 W vers le haut (150 + 177 =
+// 327 W sans la boucle du WC) : la phrase des kg/h ne dit pas « jamais », elle le nomme.
 TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
 {
     FenêtreCanevasEssai f({}, essaiBoucles::DessinÉtude(PoseLAppartement, QStringLiteral("-10")));
@@ -273,25 +286,31 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
         QStringList pièces;    // les lignes du tableau des pièces
         QStringList wc;        // la ligne du WC, colonnes 1 à 7
         QStringList total;     // la ligne des totaux, colonnes 1 à 7
-        // Les pièces à qui les boucles donnent moins que leurs déperditions, de plus que le pas
-        // de leur débit : le nom, ce qu'elles reçoivent vers le haut, leurs déperditions, ce
-        // qui manque.
+        // Les pièces à qui les boucles donnent moins que leurs déperditions, de plus que leur
+        // pas : le nom, ce qu'elles reçoivent vers le haut, leurs déperditions, ce qui manque.
         QList<QStringList> manques;
         // La chambre, à qui il manque moins que le pas de son débit : ce qui lui manque, et ce
-        // pas, 1.163 W par kelvin de la chute de température de sa boucle.
+        // pas, sa part vers le haut de 1.163 W par kelvin de la chute de température de sa
+        // boucle ; les chiffres de sa feuille pris à la main : débit, Qt de la boucle, Qh de
+        // son tronçon dans la chambre, sortie du dernier tronçon.
         QString manqueChambre, pasChambre;
+        QStringList feuilleChambre;
+        // Ce que le cellier, au débit le plus bas, reçoit de plus que ses 150 W.
+        QString plusAuCellier;
+        // La pièce qui fixe la température de départ : ce qui lui manque, et ce qu'un degré de
+        // plus au départ lui donnerait.
+        QString manqueDépart, pasDépart;
     } cas[] = {
         {"les cinq boucles", false, "42.00", "WC", {"Séjour", "Chambre", "Salle de bains", "Cellier", "WC"},
          {"WC", "4.50", "18", "450", "433", "10", "443"},
          {"Total : ", "54.00", "", "4\u00A0050", "4\u00A0205", "93", "4\u00A0298"},
-         {{"Séjour", "1\u00A0916", "2\u00A0050", "134"}, {"Salle de bains", "556", "600", "44"},
-          {"WC", "433", "450", "17"}},
-         "2", "23"},
+         {{"Séjour", "1\u00A0916", "2\u00A0050", "134"}, {"Salle de bains", "556", "600", "44"}},
+         "2", "19", {"15", "343", "292", "22.34"}, "352", "17", "18"},
         {"la boucle du WC effacée", true, "43.00", "Salle de bains", {"Séjour", "Chambre", "Salle de bains", "Cellier", "WC"},
          {"WC", "4.50", "18", "450", "aucune boucle", "aucune boucle", "aucune boucle"},
          {"Total : ", "54.00", "", "4\u00A0050", "3\u00A0700", "82", "3\u00A0782"},
-         {{"Séjour", "2\u00A0001", "2\u00A0050", "49"}, {"Salle de bains", "583", "600", "17"}},
-         "11", "26"},
+         {{"Séjour", "2\u00A0001", "2\u00A0050", "49"}},
+         "11", "22", {"12", "311", "263", "20.70"}, "177", "17", "27"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -334,16 +353,19 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
         EXPECT_EQ(wc, c.wc);
         EXPECT_EQ(total, c.total);
         // Sous le total : le WC sans boucle, puis chaque pièce à qui les boucles donnent moins
-        // que ses déperditions (le WC à 42 °C, la salle de bains à 43 °C : ce qui manque à la
-        // pièce qui fixe la température de départ, comme sa feuille le dit), et, en une phrase,
-        // la chambre, à qui il manque moins qu'un kg/h d'eau de plus lui donnerait. Ce pas se
-        // refait depuis la feuille de sa boucle : 1.163 × (départ − sortie du dernier tronçon).
+        // que ses déperditions de plus que son pas ; en une phrase, la chambre, à qui il manque
+        // moins qu'un kg/h d'eau de plus lui donnerait, le cellier nommé parce qu'au débit le
+        // plus bas il reçoit plus que ses déperditions ; en une autre, la pièce qui fixe la
+        // température de départ, à qui il manque moins qu'un degré de plus au départ.
         const Grille* chambre = r.boucle(QStringLiteral("Chambre"));
         ASSERT_NE(chambre, nullptr);
-        const double chute =
-            NombreCase(*chambre, LigneDépart, ColonneValeur) - NombreCase(*chambre, DernierTronçon(*chambre), ColSortie);
-        EXPECT_EQ(TexteMasque(1.163 * chute, "###,##0"), c.pasChambre) << chute;
-        EXPECT_LT(NombreCase(*chambre, LigneDébit, ColonneValeurDroite), 300);
+        EXPECT_EQ((QStringList{chambre->texte(LigneDébit, ColonneValeurDroite),
+                               chambre->texte(LigneÉmissionTotale, ColonneValeurDroite),
+                               chambre->texte(PremierTronçon + 1, ColÉmHaute),
+                               chambre->texte(DernierTronçon(*chambre), ColSortie)}),
+                  c.feuilleChambre);
+        EXPECT_EQ(chambre->texte(PremierTronçon + 1, ColPièce), QStringLiteral("Chambre"));
+        EXPECT_EQ(DernierTronçon(*chambre), PremierTronçon + 2);
         QStringList sousLeTotal;
         if (c.wcEffacé)
             sousLeTotal << wcSansBoucle;
@@ -352,10 +374,16 @@ TEST(BouclesEauEtPiècesChauffées, AppartementDeSixPièces)
                                           "déperditions ; %4 W manquent.")
                                .arg(m[0], m[1], m[2], m[3]);
         sousLeTotal << QStringLiteral("À « Chambre » (%1 W), il manque moins que ce qu'un kg/h d'eau de plus lui "
-                                      "donnerait (1.163 W par kelvin de la chute de température de sa boucle, ici %2 W) : "
-                                      "le débit se cherche au kg/h près, sans jamais donner à une pièce plus que ce qui "
-                                      "lui manque.")
-                           .arg(c.manqueChambre, c.pasChambre);
+                                      "donnerait (sa part vers le haut des 1.163 W par kelvin de la chute de température "
+                                      "de sa boucle, ici %2 W) : le débit se cherche au kg/h près, sans donner à une "
+                                      "pièce plus que ce qui lui manque, sauf à « Cellier » (%3 W de plus que ses "
+                                      "déperditions, au débit le plus bas, 10 kg/h).")
+                           .arg(c.manqueChambre, c.pasChambre, c.plusAuCellier);
+        sousLeTotal << QStringLiteral("À « %1 » (%2 W), qui fixe la température de départ, il manque moins que ce qu'un "
+                                      "degré de plus au départ lui donnerait (ici %3 W vers le haut) : la température de "
+                                      "départ se cherche de degré en degré, sans jamais donner à cette pièce plus que ce "
+                                      "qui lui manque.")
+                           .arg(c.pièce, c.manqueDépart, c.pasDépart);
         EXPECT_EQ(QString(g.texte(T + 1, 0)).replace(u'\n', u' '), sousLeTotal.join(u' '));
         const int TB = T + 4 + boucles;
         ASSERT_EQ(g.texte(TB, 1), QStringLiteral("Total : "));

@@ -290,21 +290,56 @@ TEST(RemiseBoucles, LeFichierPorteChaqueLigneDeLaRécapitulation)
         }
         EXPECT_EQ(ValeurNumérique(QString(fiches[15][5]).remove(EspaceInsécable)), qt);
         EXPECT_EQ(qtÉtage > 0, c.parquetCalculé);
+        // Sous le total : le vrai manque de la salle de bains (1 250 − 639 = 611 W) nommé seul
+        // quand l'étage est calculé ; le séjour, qui fixe la température de départ, jamais
+        // parmi les vrais manques : ses 12 W tiennent sous un degré de plus au départ.
+        const QString sousLeTotal = QString(g.texte(LigneTotalPièces(g) + 1, 0)).replace(u'\n', u' ');
+        EXPECT_EQ(sousLeTotal.contains(QStringLiteral("« Salle de bains » : les boucles lui donnent 639 W vers le haut "
+                                                      "(Qh) des 1\u00A0250 W de ses déperditions ; 611 W manquent.")),
+                  c.parquetCalculé)
+            << sousLeTotal.toStdString();
+        EXPECT_FALSE(sousLeTotal.contains(QStringLiteral("« Séjour » : les boucles"))) << sousLeTotal.toStdString();
+        EXPECT_TRUE(sousLeTotal.endsWith(QStringLiteral(
+            "À « Séjour » (12 W), qui fixe la température de départ, il manque moins que ce qu'un degré de plus au "
+            "départ lui donnerait (ici 82 W vers le haut) : la température de départ se cherche de degré en degré, "
+            "sans jamais donner à cette pièce plus que ce qui lui manque.")))
+            << sousLeTotal.toStdString();
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 
-// Sous le total des pièces, parquet décoché : le débit d'une pièce se cherche au kg/h près
-// sans jamais lui donner plus que ce qui lui manque ; les pièces à qui il manque moins que ce
-// qu'un kg/h d'eau de plus leur donnerait sont dites ensemble, en une phrase qui dit ce pas ;
-// un vrai manque est dit seul.
+// Sous le total des pièces, parquet décoché : le débit d'une pièce se cherche au kg/h près ;
+// les pièces à qui il manque moins que ce qu'un kg/h d'eau de plus leur donnerait sont dites
+// ensemble, en une phrase qui dit ce pas ; la pièce qui fixe la température de départ, à qui
+// il manque moins qu'un degré de plus au départ ne lui donnerait, dans une autre, qui dit ce
+// pas-là ; la phrase des kg/h ne dit « jamais » que quand aucune pièce ne reçoit trop.
 //
-// À la main, depuis les feuilles des boucles (départ 37.00 °C) : la salle à manger, 63 kg/h,
-// sortie 23.26 °C : 1.163 × (37.00 − 23.26) = 15.98 W ; la cuisine et le bureau, 57 kg/h,
-// sortie 23.24 °C : 1.163 × 13.76 = 16.00 W. Il leur manque 900 − 898 = 2 W et 900 − 892 =
-// 8 W : moins de 16 W, ensemble. Le séjour, qui fixe la température de départ, garde ses
-// deux boucles à 300 kg/h, le débit d'où la recherche part : 12 W lui manquent (1 450 −
-// 1 438), qu'aucun kg/h ne donne ; il est dit seul.
+// À la main, depuis les feuilles des boucles (départ 37.00 °C), le pas du débit : un kg/h de
+// plus porte 1.163 W par kelvin de la chute de l'eau dans la boucle, dont la pièce reçoit la
+// part que ses tronçons dans la pièce donnent vers le haut (Qh) de ce que la boucle donne (Qt) :
+// - la salle à manger, 63 kg/h, sa boucle partie de l'entrée (88 W, dont 86 vers le haut, à
+//   l'entrée ; 918 W, dont 898 vers le haut, à la salle à manger ; Qt 1 006 W), sortie
+//   23.26 °C : 1.163 × (37.00 − 23.26) = 15.98 W, × 898 / 1 006 = 14.26 W ; il lui manque
+//   900 − 898 = 2 W, moins ;
+// - la cuisine et le bureau, 57 kg/h, d'un seul tronçon (912 W, dont 892 vers le haut),
+//   sortie 23.24 °C : 1.163 × 13.76 = 16.00 W, × 892 / 912 = 15.65 W ; il leur manque
+//   900 − 892 = 8 W, moins. Ensemble : « de 14 à 16 W ».
+// (1.163 × la chute, 16 W, sans la part de la pièce, compterait les 20 W vers le bas et les
+// 88 W de l'entrée.)
+//
+// Le séjour fixe la température de départ : ses deux boucles, d'un seul tronçon chacune,
+// restent à 300 kg/h (348.9 W/K d'eau) et sa température se cherche de degré en degré ; à
+// 37 °C, chacune lui donne 719 W vers le haut des 735 W de son tronçon, sortie 34.89 °C :
+// 1 438 W des 1 450 W de ses déperditions, 12 W manquent. Un degré de plus au départ : la part
+// vers le haut s = 719 / 735 = 0.97823, Teq = 20 × 0.97823 + 0.02177 × (−10) = 19.347 °C,
+// l'écart de l'eau à Teq passe de 37 − 19.347 = 17.653 K à 34.89 − 19.347 = 15.543 K (r =
+// 0.88047) ; un degré de plus en donne 348.9 × (1 − 0.88047) = 41.70 W au tronçon, dont
+// 0.97823 × 41.70 = 40.80 W vers le haut ; deux boucles : 81.6 W, « 82 W ». 12 W, moins : le
+// séjour n'a pas de vrai manque, la phrase le dit avec ce pas, celui d'un degré, pas d'un kg/h.
+//
+// Le WC, 24 kg/h, reçoit 521 W vers le haut pour 500 W de déperditions : 21 W de plus (son eau
+// en sort à 17.93 °C, sous ses 18 °C : la recherche de son débit s'y arrête) ; la phrase des
+// kg/h ne dit donc pas « jamais », elle le nomme.
 TEST(RemiseBoucles, LesManquesDUnKgParHeureDitsEnsemble)
 {
     FenêtreCanevasEssai f({}, essaiBoucles::DessinÉtude(PoseLaMaison, QStringLiteral("-10")));
@@ -314,13 +349,30 @@ TEST(RemiseBoucles, LesManquesDUnKgParHeureDitsEnsemble)
     const essaiBoucles::RésultatsMontrés r = essaiBoucles::CalculeLesBoucles(f, dialogues);
     f.messages.vide();
     ASSERT_EQ(r.feuilles.size(), 16);
-    for (const char* pièce : {"Salle à manger", "Cuisine", "Bureau"}) {
-        const Grille* boucle = r.boucle(QString::fromUtf8(pièce));
-        ASSERT_NE(boucle, nullptr) << pièce;
-        EXPECT_EQ(boucle->texte(LigneDépart, ColonneValeur), QStringLiteral("37.00")) << pièce;
-        EXPECT_EQ(TexteMasque(essaiBoucles::PasDuDébitMontré(r, QString::fromUtf8(pièce)), "###,##0"),
-                  QStringLiteral("16"))
-            << pièce;
+    // Les chiffres des feuilles que la main a pris : débit, Qt, Qh de la boucle dans sa pièce
+    // principale, sortie du dernier tronçon.
+    const struct {
+        const char* pièce;
+        QStringList chiffres;
+    } feuilles[] = {
+        {"Séjour", {"300", "735", "719", "34.89"}},
+        {"Salle à manger", {"63", "1\u00A0006", "898", "23.26"}},
+        {"Cuisine", {"57", "912", "892", "23.24"}},
+        {"Bureau", {"57", "912", "892", "23.24"}},
+        {"WC", {"24", "532", "521", "17.93"}},
+    };
+    for (const auto& c : feuilles) {
+        const QString pièce = QString::fromUtf8(c.pièce);
+        const Grille* boucle = r.boucle(pièce);
+        ASSERT_NE(boucle, nullptr) << c.pièce;
+        EXPECT_EQ(boucle->texte(LigneDépart, ColonneValeur), QStringLiteral("37.00")) << c.pièce;
+        const int dernier = DernierTronçon(*boucle);
+        EXPECT_EQ(boucle->texte(dernier, ColPièce), pièce);
+        EXPECT_EQ((QStringList{boucle->texte(LigneDébit, ColonneValeurDroite),
+                               boucle->texte(LigneÉmissionTotale, ColonneValeurDroite), boucle->texte(dernier, ColÉmHaute),
+                               boucle->texte(dernier, ColSortie)}),
+                  c.chiffres)
+            << c.pièce;
     }
     const Grille& g = r.récapitulation();
     const int T = LigneTotalPièces(g);
@@ -328,12 +380,14 @@ TEST(RemiseBoucles, LesManquesDUnKgParHeureDitsEnsemble)
               QStringLiteral(
                   "La pièce « Cellier » a un plancher chauffant choisi mais aucune boucle : rien ne la chauffe, ses "
                   "500 W de déperditions ne sont pas couverts ; le total des pièces les compte, et le fichier de "
-                  "remise « BoîteAuxLettresPlanchers.txt » la porte avec des émissions nulles. « Séjour » : les "
-                  "boucles lui donnent 1\u00A0438 W vers le haut (Qh) des 1\u00A0450 W de ses déperditions ; 12 W "
-                  "manquent. À « Salle à manger » (2 W), « Cuisine » (8 W) et « Bureau » (8 W), il manque moins que ce "
-                  "qu'un kg/h d'eau de plus leur donnerait (1.163 W par kelvin de la chute de température de leurs "
-                  "boucles, ici 16 W) : le débit se cherche au kg/h près, sans jamais donner à une pièce plus que ce "
-                  "qui lui manque."));
+                  "remise « BoîteAuxLettresPlanchers.txt » la porte avec des émissions nulles. À « Salle à manger » "
+                  "(2 W), « Cuisine » (8 W) et « Bureau » (8 W), il manque moins que ce qu'un kg/h d'eau de plus leur "
+                  "donnerait (leur part vers le haut des 1.163 W par kelvin de la chute de température de leurs "
+                  "boucles, ici de 14 à 16 W) : le débit se cherche au kg/h près, sans donner à une pièce plus que ce "
+                  "qui lui manque, sauf à « WC » (21 W de plus que ses déperditions). À « Séjour » (12 W), qui fixe la "
+                  "température de départ, il manque moins que ce qu'un degré de plus au départ lui donnerait (ici 82 W "
+                  "vers le haut) : la température de départ se cherche de degré en degré, sans jamais donner à cette "
+                  "pièce plus que ce qui lui manque."));
 }
 
 } // namespace essai_remise_boucles

@@ -63,45 +63,119 @@ inline QStringList ChiffresDeLaFeuille(const Grille& f, bool avecNuméro = true)
     return c;
 }
 
-// Le pas du débit d'une pièce, refait depuis les feuilles que la fenêtre montre : ce qu'un
-// kg/h d'eau de plus porterait dans chacune de ses boucles calculées dont le débit a baissé
-// sous les 300 kg/h d'où part sa recherche, 1.163 Wh/(kg.K) × 1 kg/h × (départ − sortie de
-// son dernier tronçon), sommé ; 0 quand aucune n'en a.
-inline double PasDuDébitMontré(const RésultatsMontrés& r, const QString& pièce)
+// Le pas d'une pièce, refait depuis les feuilles que la fenêtre montre, pour les essais qui
+// ne regardent que la forme de ce qui est dit sous le total (les chiffres de ce pas se font à
+// la main dans remise_boucles_test.cpp et boucles_eau_et_pieces_chauffees_test.cpp) :
+// - la pièce qui fixe la température de départ `départ` (ses boucles à 300 kg/h) : ce qu'un
+//   degré de plus au départ lui donne vers le haut, tronçon par tronçon, 1.163 × débit ×
+//   (1 − r) × s, r = (sortie − Teq) / (entrée − Teq) de chaque tronçon, le degré arrivant à un
+//   tronçon multiplié par les r de ceux d'avant ;
+// - une autre : pour chacune de ses boucles dont le débit a baissé sous les 300 kg/h, 1.163
+//   × 1 kg/h × (départ − sortie de son dernier tronçon) × Qh de la boucle dans la pièce / Qt
+//   de la boucle.
+struct PasMontré {
+    double watts = 0;
+    bool départ = false;
+};
+inline PasMontré PasRefaitDesFeuilles(const RésultatsMontrés& r, const QString& pièce, const QString& départ)
 {
     using namespace FeuilleBoucle;
-    double pas = 0;
+    PasMontré pas{0, pièce == départ};
     for (int i = 0; i + 1 < r.feuilles.size(); ++i) {
         const Grille& f = r.feuilles[i];
-        if (!r.résolues.value(i) || f.texte(LigneDésignation, ColonneValeur) != pièce
-            || NombreCase(f, LigneDébit, ColonneValeurDroite) >= 300)
+        if (!r.résolues.value(i) || f.texte(LigneDésignation, ColonneValeur) != pièce)
             continue;
-        pas += 1.163 * (NombreCase(f, LigneDépart, ColonneValeur) - NombreCase(f, DernierTronçon(f), ColSortie));
+        const double débit = NombreCase(f, LigneDébit, ColonneValeurDroite);
+        double qh = 0, montée = 1;
+        for (int l = PremierTronçon; l <= DernierTronçon(f); ++l) {
+            const bool dedans = f.texte(l, ColPièce) == pièce;
+            qh += dedans ? NombreCase(f, l, ColÉmHaute) : 0;
+            const double et = NombreCase(f, l, ColÉmTotale), entrée = NombreCase(f, l, ColEntrée),
+                         sortie = NombreCase(f, l, ColSortie);
+            if (et == 0 || entrée == sortie)
+                continue;
+            const double s = NombreCase(f, l, ColÉmHaute) / et;
+            const double Teq = NombreCase(f, l, ColTa) * s + (1 - s) * NombreCase(f, l, ColTaSous);
+            const double rl = (sortie - Teq) / (entrée - Teq);
+            if (pas.départ && dedans)
+                pas.watts += 1.163 * débit * (1 - rl) * s * montée;
+            montée *= rl;
+        }
+        if (!pas.départ && débit < 300)
+            pas.watts += 1.163 * (NombreCase(f, LigneDépart, ColonneValeur) - NombreCase(f, DernierTronçon(f), ColSortie))
+                * qh / NombreCase(f, LigneÉmissionTotale, ColonneValeurDroite);
     }
     return pas;
 }
 
+// La pièce qui fixe la température de départ, telle que la récapitulation la nomme sous le
+// tableau des boucles.
+inline QString PièceDuDépart(const Grille& g)
+{
+    for (int l : LignesRemarquesRécapitulation(g)) {
+        const QString t = g.texte(l, 0);
+        const qsizetype i = t.indexOf(QStringLiteral("fixée par la pièce « "));
+        if (t.startsWith(QStringLiteral("Température de départ")) && i >= 0) {
+            const qsizetype début = i + QStringLiteral("fixée par la pièce « ").size();
+            return t.mid(début, t.indexOf(QStringLiteral(" »"), début) - début);
+        }
+    }
+    return {};
+}
+
 // Ce que la récapitulation doit dire, sous le total des pièces, de celles à qui les boucles
 // donnent moins que leurs déperditions, refait depuis ses cases et les feuilles : chaque
-// vrai manque seul, puis, en une phrase, les pièces à qui il manque moins que le pas de
-// leur débit, avec leurs watts et l'étendue de ces pas.
+// vrai manque seul, puis, en une phrase, les pièces à qui il manque moins qu'un kg/h d'eau de
+// plus ne leur donnerait, avec leurs watts et l'étendue de ces pas, et en une autre la pièce
+// qui fixe la température de départ, quand il lui manque moins qu'un degré de plus au départ
+// ne lui donnerait. (Sans boucle restée au débit le plus bas.)
 inline QStringList ManquesAttendus(const RésultatsMontrés& r)
 {
     const Grille& g = r.récapitulation();
     const int T = LigneTotalPièces(g);
-    QStringList seuls, auKgPrès;
+    const QString départ = PièceDuDépart(g);
+    QStringList seuls, auKgPrès, plus;
+    QString auDegréPrès;
     double pasMin = 1e9, pasMax = 0;
+    bool plusieurs = false;
     for (int l = Récapitulation::PremièrePièce; l < T; ++l) {
         if (PièceSansBoucleCalculée(g, l) || PièceSansBoucleLigne(g, l) || g.texte(l, 4).trimmed().isEmpty())
             continue;
-        const double pertes = NombreCase(g, l, 4), reçus = NombreCase(g, l, 5), pas = PasDuDébitMontré(r, g.texte(l, 1));
+        const double pertes = NombreCase(g, l, 4), reçus = NombreCase(g, l, 5);
+        const PasMontré pas = PasRefaitDesFeuilles(r, g.texte(l, 1), départ);
         const QString manque = TexteMasque(pertes - reçus, "###,##0");
+        // Une pièce qui reçoit plus que ses déperditions, ou dont une boucle est restée au
+        // débit le plus bas (sa feuille le dit), est nommée dans la phrase des kg/h.
+        bool auPlusBas = false;
+        for (int i = 0; i + 1 < r.feuilles.size(); ++i)
+            auPlusBas = auPlusBas
+                || (r.feuilles[i].texte(FeuilleBoucle::LigneDésignation, FeuilleBoucle::ColonneValeur) == g.texte(l, 1)
+                    && r.feuilles[i].texte(FeuilleBoucle::LigneRemarques, 0).contains(QStringLiteral("Débit au plus bas")));
+        if (reçus - pertes >= 0.5)
+            plus << QStringLiteral("« %1 » (%2 W de plus que ses déperditions%3)")
+                        .arg(g.texte(l, 1), TexteMasque(reçus - pertes, "###,##0"),
+                             auPlusBas ? QStringLiteral(", au débit le plus bas, 10 kg/h") : QString());
+        else if (auPlusBas)
+            plus << QStringLiteral("« %1 » (au débit le plus bas, 10 kg/h)").arg(g.texte(l, 1));
         if (pertes - reçus < 0.5)
             continue;
-        if (pertes - reçus < pas) {
+        if (pertes - reçus < pas.watts && pas.départ) {
+            auDegréPrès = QStringLiteral("À « %1 » (%2 W), qui fixe la température de départ, il manque moins que ce "
+                                         "qu'un degré de plus au départ lui donnerait (ici %3 W vers le haut) : la "
+                                         "température de départ se cherche de degré en degré, sans jamais donner à "
+                                         "cette pièce plus que ce qui lui manque.")
+                              .arg(g.texte(l, 1), manque, TexteMasque(pas.watts, "###,##0"));
+            continue;
+        }
+        if (pertes - reçus < pas.watts) {
             auKgPrès << QStringLiteral("« %1 » (%2 W)").arg(g.texte(l, 1), manque);
-            pasMin = std::min(pasMin, pas);
-            pasMax = std::max(pasMax, pas);
+            pasMin = std::min(pasMin, pas.watts);
+            pasMax = std::max(pasMax, pas.watts);
+            int boucles = 0;
+            for (int i = 0; i + 1 < r.feuilles.size(); ++i)
+                boucles += r.résolues.value(i) && r.feuilles[i].texte(FeuilleBoucle::LigneDésignation,
+                                                                      FeuilleBoucle::ColonneValeur) == g.texte(l, 1);
+            plusieurs = plusieurs || boucles > 1;
             continue;
         }
         seuls << QStringLiteral("« %1 » : les boucles lui donnent %2 W vers le haut (Qh) des %3 W de ses déperditions ; "
@@ -109,18 +183,28 @@ inline QStringList ManquesAttendus(const RésultatsMontrés& r)
                      .arg(g.texte(l, 1), g.texte(l, 5).isEmpty() ? QStringLiteral("0") : g.texte(l, 5), g.texte(l, 4),
                           manque);
     }
-    if (auKgPrès.isEmpty())
-        return seuls;
-    const QString min = TexteMasque(pasMin, "###,##0"), max = TexteMasque(pasMax, "###,##0");
-    const QString liste = auKgPrès.size() == 1
-        ? auKgPrès[0]
-        : auKgPrès.mid(0, auKgPrès.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + auKgPrès.last();
-    seuls << QStringLiteral("À %1, il manque moins que ce qu'un kg/h d'eau de plus %2 donnerait (1.163 W par kelvin de "
-                            "la chute de température %3, ici %4) : le débit se cherche au kg/h près, sans jamais "
-                            "donner à une pièce plus que ce qui lui manque.")
-                 .arg(liste, auKgPrès.size() == 1 ? QStringLiteral("lui") : QStringLiteral("leur"),
-                      auKgPrès.size() == 1 ? QStringLiteral("de sa boucle") : QStringLiteral("de leurs boucles"),
-                      min == max ? min + QStringLiteral(" W") : QStringLiteral("de %1 à %2 W").arg(min, max));
+    if (!auKgPrès.isEmpty()) {
+        const QString min = TexteMasque(pasMin, "###,##0"), max = TexteMasque(pasMax, "###,##0");
+        const QString liste = auKgPrès.size() == 1
+            ? auKgPrès[0]
+            : auKgPrès.mid(0, auKgPrès.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + auKgPrès.last();
+        const bool une = auKgPrès.size() == 1;
+        seuls << QStringLiteral("À %1, il manque moins que ce qu'un kg/h d'eau de plus %2 donnerait (%3 part vers le haut "
+                                "des 1.163 W par kelvin de la chute de température %4, ici %5) : le débit se cherche au "
+                                "kg/h près, %6.")
+                     .arg(liste, une ? QStringLiteral("lui") : QStringLiteral("leur"),
+                          une ? QStringLiteral("sa") : QStringLiteral("leur"),
+                          une ? (plusieurs ? QStringLiteral("de ses boucles") : QStringLiteral("de sa boucle"))
+                              : QStringLiteral("de leurs boucles"),
+                          min == max ? min + QStringLiteral(" W") : QStringLiteral("de %1 à %2 W").arg(min, max),
+                          plus.isEmpty() ? QStringLiteral("sans jamais donner à une pièce plus que ce qui lui manque")
+                                         : QStringLiteral("sans donner à une pièce plus que ce qui lui manque, sauf à ")
+                                  + (plus.size() == 1 ? plus[0]
+                                                      : plus.mid(0, plus.size() - 1).join(QStringLiteral(", "))
+                                             + QStringLiteral(" et ") + plus.last()));
+    }
+    if (!auDegréPrès.isEmpty())
+        seuls << auDegréPrès;
     return seuls;
 }
 
