@@ -13,6 +13,7 @@
 #include "core/nombres.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -138,19 +139,22 @@ bool CoupéDuLivré(const QString& chemin, const QString& livré)
 
 // Retire de `dossier` les restes de copies interrompues (programme tué) des fichiers
 // livrés `noms` : « <nom>.XXXXXX », le suffixe du fichier temporaire de la copie. Un
-// autre fichier n'est jamais touché.
+// autre fichier n'est jamais touché, ni la copie qu'un autre programme qui démarre en même
+// temps est en train d'écrire : un reste n'est retiré que vieux de quelques minutes (une
+// copie ne dure qu'un instant).
 void RetireRestesDeCopie(const QString& dossier, const QSet<QString>& noms)
 {
     static const QRegularExpression forme(QStringLiteral("^(.+)\\.([A-Za-z]{6})$"));
+    constexpr qint64 ÂgeDUnReste = 10 * 60; // secondes
     QDir d(dossier);
-    const QStringList présents = d.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& nom : présents) {
-        const QRegularExpressionMatch m = forme.match(nom);
+    const QDateTime maintenant = QDateTime::currentDateTimeUtc();
+    const QFileInfoList présents = d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& présent : présents) {
+        const QRegularExpressionMatch m = forme.match(présent.fileName());
         if (!m.hasMatch() || !noms.contains(m.captured(1)))
             continue;
-        const QString suffixe = m.captured(2);
-        if (suffixe != suffixe.toLower() && suffixe != suffixe.toUpper())
-            d.remove(nom);
+        if (EstSuffixeTemporaire(m.captured(2)) && présent.lastModified().secsTo(maintenant) > ÂgeDUnReste)
+            d.remove(présent.fileName());
     }
 }
 
@@ -190,10 +194,6 @@ bool copieManquants(const QString& source, const QString& cible, QString* erreur
     for (const FichierLivré& f : livrés) {
         if (reçus.contains(f.relatif))
             continue;
-        if (arrêt) {
-            ++manquants;
-            continue;
-        }
         const QString destination = cible + u'/' + f.relatif;
         const QString origine = source + u'/' + f.relatif;
         const QFileInfo présent(destination);
@@ -205,6 +205,11 @@ bool copieManquants(const QString& source, const QString& cible, QString* erreur
                 reçus.insert(f.relatif);
                 continue;
             }
+        }
+        // Le disque ne prend plus rien : ce qui reste à copier manque encore.
+        if (arrêt) {
+            ++manquants;
+            continue;
         }
         const QString dossier = présent.absolutePath();
         QString cause;

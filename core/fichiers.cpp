@@ -155,13 +155,22 @@ void retireRestesEnregistrement(const QString& chemin)
         const QRegularExpressionMatch m = forme.match(nom);
         if (!m.hasMatch())
             continue;
-        const QString suffixe = m.captured(1);
-        if (suffixe != suffixe.toLower() && suffixe != suffixe.toUpper())
+        if (EstSuffixeTemporaire(m.captured(1)))
             dossier.remove(nom);
     }
 }
 
 } // namespace
+
+bool EstSuffixeTemporaire(const QString& suffixe)
+{
+    if (suffixe.size() != 6)
+        return false;
+    for (const QChar c : suffixe)
+        if (c.unicode() > 0x7f || !c.isLetter())
+            return false;
+    return suffixe != suffixe.toLower() && suffixe != suffixe.toUpper();
+}
 
 bool EnregistreFichier(const QString& chemin, const QByteArray& octets, QString* erreur)
 {
@@ -231,8 +240,12 @@ bool LitFichier(const QString& chemin, QByteArray* octets, QString* erreur, qint
 {
     QFile fichier(chemin);
     if (!fichier.exists()) {
+        // Un dossier où l'on ne peut pas entrer cache ce qu'il tient : c'est ce droit qui
+        // manque, non le fichier.
+        const QString droit = droitQuiManque(QFileInfo(chemin), false);
         if (erreur)
-            *erreur = QStringLiteral("Le fichier « %1 » est introuvable.").arg(chemin);
+            *erreur = droit.isEmpty() ? QStringLiteral("Le fichier « %1 » est introuvable.").arg(chemin)
+                                      : QStringLiteral("Impossible d'ouvrir le fichier « %1 » (%2).").arg(chemin, droit);
         return false;
     }
     if (!fichier.open(QIODevice::ReadOnly)) {
@@ -413,7 +426,11 @@ bool CopieFichierEntier(const QString& source, const QString& cible, bool rempla
             return abandonne(RaisonÉchecFichier(temporaire, true));
         écrits += n;
     }
+    // Un disque réseau ou un quota peut ne refuser l'écriture qu'à la fermeture : la copie
+    // n'est alors pas entière.
     temporaire.close();
+    if (temporaire.error() != QFileDevice::NoError)
+        return abandonne(RaisonÉchecFichier(temporaire, true));
     const QByteArray de = QFile::encodeName(nomTemporaire);
     const QByteArray vers = QFile::encodeName(cible);
     if (remplace ? std::rename(de.constData(), vers.constData()) == 0 : renommeSansRemplacer(de, vers))

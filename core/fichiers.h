@@ -38,6 +38,11 @@ QString CauseSystème(int numéro);
 // dossier où l'on ne peut pas écrire, un disque plein ou en lecture seule…).
 bool CréeDossier(const QString& chemin, QString* cause = nullptr);
 
+// Le suffixe « XXXXXX » d'un fichier temporaire écrit à côté d'un fichier (« plan.vec.QkWmZr ») :
+// six lettres où se mêlent majuscules et minuscules. Tout en minuscules ou tout en majuscules
+// (« plan.vec.backup »), c'est un nom donné par la personne.
+bool EstSuffixeTemporaire(const QString& suffixe);
+
 // Copie le fichier `source` en `cible` (dont le dossier existe), entier ou pas du tout :
 // écrite dans un fichier temporaire « <cible>.XXXXXX » puis renommée. Une `cible` qui
 // existe n'est remplacée que si `remplace` ; sinon la copie échoue (elle ne remplace rien

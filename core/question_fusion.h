@@ -1,10 +1,11 @@
 #pragma once
 // La question posée à la personne quand une fenêtre et un autre programme ont changé le même
 // enregistrement d'un fichier partagé chacun à sa façon (voir fusion_partagee.h). Elle nomme
-// l'enregistrement et, pour un champ, les deux textes. La réponse par défaut (Entrée) ne perd
-// rien de ce que personne n'a voulu supprimer : elle garde le texte tapé ici, garde un
-// enregistrement changé ici que l'autre a supprimé, et ne supprime pas un enregistrement que
-// l'autre a changé.
+// l'enregistrement et, pour un champ, les deux textes. La réponse par défaut (Entrée) ne
+// supprime rien que quelqu'un a changé : elle garde un enregistrement changé ici que l'autre a
+// supprimé, et ne supprime pas un enregistrement que l'autre a changé. Pour un texte changé
+// des deux côtés, Oui (par défaut) garde le texte tapé ici et Non celui de l'autre programme ;
+// seule `QuestionConflitOuRenonceParMessages` offre de n'en perdre aucun.
 
 #include "core/fusion_partagee.h"
 #include "core/messages.h"

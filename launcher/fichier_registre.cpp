@@ -133,18 +133,26 @@ FichierRegistre::Accord FichierRegistre::accorde(RegistreÉtudes& registre, bool
                                                       [](const ConflitPartagé&) { return true; });
         accord.conflits = fusion.conflits;
         accordées = fusion.enregistrements;
-        // La base : le fichier, sauf les études en conflit, qui gardent leur version d'avant ;
-        // l'écriture verra le conflit, et le demandera.
+        // La base : le fichier, sauf les études en conflit, qui gardent leur version d'avant, à
+        // leur place (celles que le fichier n'a plus, à la fin) ; l'écriture verra le conflit, et
+        // le demandera.
         nouvelleBase = *fichier;
         octetsBase = octets;
         QSet<QString> enConflit;
         for (const ConflitPartagé& c : fusion.conflits)
             enConflit.insert(c.clé);
         if (!enConflit.isEmpty()) {
-            nouvelleBase.removeIf([&](const EnregistrementPartagé& é) { return enConflit.contains(é.clé); });
-            for (const EnregistrementPartagé& é : m_partagé->base())
-                if (enConflit.contains(é.clé))
+            QHash<QString, qsizetype> place;
+            for (qsizetype i = 0; i < nouvelleBase.size(); ++i)
+                place.insert(nouvelleBase[i].clé, i);
+            for (const EnregistrementPartagé& é : m_partagé->base()) {
+                if (!enConflit.contains(é.clé))
+                    continue;
+                if (const auto it = place.constFind(é.clé); it != place.cend())
+                    nouvelleBase[*it] = é;
+                else
                     nouvelleBase << é;
+            }
             octetsBase.clear();
         }
     }

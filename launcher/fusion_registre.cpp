@@ -4,20 +4,81 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 // Le séparateur des textes d'une clé d'étude nouvelle : un caractère qu'aucune case ne tient
 // (les caractères de contrôle y deviennent des blancs).
 constexpr QChar SéparateurClé = QChar(0x1F);
 
-// Les textes non vides que deux études ont en commun, case par case.
-int TextesCommuns(const QStringList& a, const QStringList& b)
+// Ce qu'une étude du fichier et une étude de la base ont de pareil, case par case : les textes
+// non vides égaux, et les cases qui diffèrent (un texte changé, ajouté ou effacé).
+struct Ressemblance {
+    int communs = 0;
+    int différents = 0;
+    bool mêmeRéférence = false;
+};
+
+Ressemblance Compare(const QStringList& a, const QStringList& b)
 {
-    int n = 0;
-    for (int c = 0; c < RegistreÉtudes::Colonnes; ++c)
-        n += !a.value(c).trimmed().isEmpty() && a.value(c) == b.value(c);
-    return n;
+    Ressemblance r;
+    for (int c = 0; c < RegistreÉtudes::Colonnes; ++c) {
+        if (a.value(c) != b.value(c))
+            ++r.différents;
+        else if (!a.value(c).trimmed().isEmpty())
+            ++r.communs;
+    }
+    r.mêmeRéférence = !a.value(0).trimmed().isEmpty() && a.value(0) == b.value(0);
+    return r;
 }
+
+// Le fichier ne numérote pas les études : une étude que l'autre lanceur a modifiée se
+// reconnaît à ce qu'il n'y a pas changé. Un seul texte changé ne la rend jamais autre, même
+// quand elle n'en a que deux ou trois de remplis (une référence, un client, une date) ; plus
+// changée, elle reste la même tant qu'elle garde sa référence, ou trois de ses textes, ou
+// autant de textes qu'elle en a de changés. Une étude qui n'a plus aucun texte en commun avec
+// la sienne (un seul texte rempli, et changé) la retrouve seulement à sa place, entre les
+// mêmes études inchangées.
+bool Plausible(const Ressemblance& r, bool mêmeÉcart)
+{
+    if (r.mêmeRéférence || r.communs >= 3)
+        return true;
+    if (r.communs >= 1)
+        return r.communs >= r.différents;
+    return mêmeÉcart && r.différents <= 1;
+}
+
+// La place d'une étude restée sans paire : les études inchangées qui l'entourent, nommées par
+// leur indice dans la base (−1 : aucune avant, ou après).
+using Écart = std::pair<qsizetype, qsizetype>;
+
+// L'écart de chaque étude d'une liste (du fichier ou de la base), `paire` donnant l'indice
+// dans la base de l'étude inchangée qu'est chacune (−1 : modifiée, nouvelle ou supprimée).
+QList<Écart> Écarts(const QList<qsizetype>& paire)
+{
+    const qsizetype n = paire.size();
+    QList<Écart> écarts(n, Écart{-1, -1});
+    for (qsizetype i = 0, avant = -1; i < n; ++i) {
+        écarts[i].first = avant;
+        if (paire[i] >= 0)
+            avant = paire[i];
+    }
+    for (qsizetype i = n - 1, après = -1; i >= 0; --i) {
+        écarts[i].second = après;
+        if (paire[i] >= 0)
+            après = paire[i];
+    }
+    return écarts;
+}
+
+struct Paire {
+    qsizetype i, k; // l'étude du fichier, celle de la base
+    Ressemblance r;
+    bool mêmeÉcart;
+};
 
 QStringList CinqTextes(QStringList textes)
 {
@@ -58,11 +119,10 @@ EnregistrementsPartagés ÉtudesDesLignes(const QList<QStringList>& lignes, cons
 EnregistrementsPartagés ÉtudesAppariées(const EnregistrementsPartagés& base, const QList<QStringList>& fichier)
 {
     const qsizetype n = fichier.size(), m = base.size();
-    QList<qsizetype> deBase(n, -1);
-    QList<bool> prise(m, false);
+    QList<qsizetype> deBase(n, -1), paireDeBase(m, -1);
     const auto apparie = [&](qsizetype i, qsizetype k) {
         deBase[i] = k;
-        prise[k] = true;
+        paireDeBase[k] = k;
     };
 
     // La même étude, à l'identique : l'autre lanceur n'y a pas touché.
@@ -74,30 +134,37 @@ EnregistrementsPartagés ÉtudesAppariées(const EnregistrementsPartagés& base,
         if (it != parTextes.end() && !it->isEmpty())
             apparie(i, it->takeFirst());
     }
-    // Modifiée : de même référence, sinon la plus proche, trois textes au moins en commun.
-    for (qsizetype i = 0; i < n; ++i) {
-        if (deBase[i] >= 0 || fichier[i].value(0).trimmed().isEmpty())
-            continue;
-        for (qsizetype k = 0; k < m; ++k)
-            if (!prise[k] && base[k].champs.value(0) == fichier[i].value(0)) {
-                apparie(i, k);
-                break;
-            }
-    }
+
+    // Modifiée : parmi celles qui restent, les paires plausibles, la plus ressemblante d'abord
+    // (de deux études de la base de même référence, celle qui a gardé le plus de textes), à
+    // ressemblance égale celle qui est à la même place.
+    const QList<Écart> écartsFichier = Écarts(deBase), écartsBase = Écarts(paireDeBase);
+    QList<Paire> paires;
     for (qsizetype i = 0; i < n; ++i) {
         if (deBase[i] >= 0)
             continue;
-        qsizetype meilleure = -1;
-        int communs = 2;
-        for (qsizetype k = 0; k < m; ++k)
-            if (!prise[k])
-                if (const int c = TextesCommuns(base[k].champs, fichier[i]); c > communs) {
-                    communs = c;
-                    meilleure = k;
-                }
-        if (meilleure >= 0)
-            apparie(i, meilleure);
+        for (qsizetype k = 0; k < m; ++k) {
+            if (paireDeBase[k] >= 0)
+                continue;
+            const Ressemblance r = Compare(base[k].champs, fichier[i]);
+            const bool mêmeÉcart = écartsFichier[i] == écartsBase[k];
+            if (Plausible(r, mêmeÉcart))
+                paires << Paire{i, k, r, mêmeÉcart};
+        }
     }
+    std::sort(paires.begin(), paires.end(), [](const Paire& a, const Paire& b) {
+        if (a.r.communs != b.r.communs)
+            return a.r.communs > b.r.communs;
+        if (a.r.différents != b.r.différents)
+            return a.r.différents < b.r.différents;
+        if (a.mêmeÉcart != b.mêmeÉcart)
+            return a.mêmeÉcart;
+        const qsizetype da = std::abs(a.i - a.k), db = std::abs(b.i - b.k);
+        return da != db ? da < db : std::pair(a.i, a.k) < std::pair(b.i, b.k);
+    });
+    for (const Paire& p : paires)
+        if (deBase[p.i] < 0 && paireDeBase[p.k] < 0)
+            apparie(p.i, p.k);
 
     EnregistrementsPartagés études;
     études.reserve(n);

@@ -12,9 +12,14 @@
 //   (`CléÉtudeNouvelle`) : tapée des deux côtés à l'identique, une étude nouvelle reste une
 //   seule ; deux études nouvelles qui diffèrent restent deux.
 // - Comment une étude du fichier retrouve son étude de la base (`ÉtudesAppariées`) : la même
-//   à l'identique ; sinon, parmi celles qui restent, celle de même référence ; sinon celle qui
-//   a le plus de textes (non vides) en commun, trois au moins sur cinq. Une étude que l'autre lanceur a
-//   modifiée est ainsi la même étude, et non une étude supprimée et une autre ajoutée.
+//   à l'identique ; sinon, parmi celles qui restent, celle qui lui ressemble le plus par ce
+//   que l'autre lanceur n'a pas changé : un seul texte changé ne la sépare jamais de la
+//   sienne, même quand elle n'a que sa référence, son client et sa date de remplis ; plus
+//   changée, elle la retrouve par sa référence, par trois textes, ou par autant de textes
+//   gardés que changés. De deux études de la base de même référence, c'est celle qui a gardé
+//   le plus de textes ; à ressemblance égale, celle qui est à la même place, entre les mêmes
+//   études inchangées. Une étude que l'autre lanceur a modifiée est ainsi la même étude, et
+//   non une étude supprimée et une autre ajoutée.
 // - Les lignes de la grille après l'accord (`PlaceÉtudes`) : chaque ligne reste à sa place avec
 //   les textes accordés de son étude ; une étude que l'accord ne garde pas (supprimée) part ;
 //   les lignes blanches restent où elles sont ; une étude venue du fichier (ajoutée par

@@ -35,7 +35,8 @@ QList<QStringList> LignesPièces(const EnregistrementsPartagés& enregistrements
     return lignes;
 }
 
-EnregistrementsPartagés EnregistrementsMontrés(const QList<LignePièceMontrée>& lignes, GenrePièce genre)
+EnregistrementsPartagés EnregistrementsMontrés(const QList<LignePièceMontrée>& lignes, const QList<QStringList>& lues,
+                                               GenrePièce genre)
 {
     QList<const LignePièceMontrée*> rangées;
     rangées.reserve(lignes.size());
@@ -48,8 +49,16 @@ EnregistrementsPartagés EnregistrementsMontrés(const QList<LignePièceMontrée
     });
     QList<QStringList> cellules;
     cellules.reserve(rangées.size());
-    for (const LignePièceMontrée* l : rangées)
-        cellules << l->cellules;
+    for (const LignePièceMontrée* l : rangées) {
+        QStringList montrée = l->cellules;
+        if (l->origine >= 0 && l->origine < lues.size()) {
+            const QStringList& lue = lues[l->origine];
+            for (qsizetype c = 0; c < montrée.size() && c < lue.size(); ++c)
+                if (montrée[c] != lue[c] && QString(lue[c]).replace(u',', u'.') == montrée[c])
+                    montrée[c] = lue[c];
+        }
+        cellules << montrée;
+    }
     return EnregistrementsPièces(cellules, genre);
 }
 

@@ -34,8 +34,11 @@ struct LignePièceMontrée {
 // Ce que la fenêtre tient, dans l'ordre du fichier lu : chaque ligne venue du fichier à la
 // place de son enregistrement, quel que soit l'ordre où la fenêtre la montre (un tri ne
 // change rien au fichier), puis les lignes tapées, dans l'ordre montré. Les lignes vidées
-// (seulement des espaces) sont supprimées.
-EnregistrementsPartagés EnregistrementsMontrés(const QList<LignePièceMontrée>& lignes, GenrePièce genre);
+// (seulement des espaces) sont supprimées. Une cellule que la fenêtre montre avec le point
+// décimal là où la ligne lue (`lues`, dont `origine` est le rang) a une virgule garde le texte
+// lu : la fenêtre ne l'a pas changée, rien ne s'écrit pour elle.
+EnregistrementsPartagés EnregistrementsMontrés(const QList<LignePièceMontrée>& lignes, const QList<QStringList>& lues,
+                                               GenrePièce genre);
 
 // Le fichier partagé de la bibliothèque au chemin donné.
 FichierPartagé FichierPièces(const QString& chemin, GenrePièce genre);

@@ -106,8 +106,15 @@ protected:
             // Son arrivée dans la boîte de nombre où elle est tapée (les contrôles qui la
             // contiennent la voient ensuite, quand elle ne la garde pas), que la fenêtre soit
             // déjà la fenêtre active ou non : la touche qui termine ce qui y est tapé.
-            if (const BoîteNombre* nombre = BoîteNombre::De(qobject_cast<QLineEdit*>(w)))
+            if (const BoîteNombre* nombre = BoîteNombre::De(qobject_cast<QLineEdit*>(w))) {
                 m_finDeSaisie = nombre->àTerminer() ? e : nullptr;
+                m_boîteDeSaisie = w;
+            } else if (!m_boîteDeSaisie || !w->isAncestorOf(m_boîteDeSaisie)) {
+                // Une autre Entrée, partie d'ailleurs que de cette boîte : celle qu'une saisie
+                // refusée a gardée (elle n'est jamais arrivée ici) est oubliée, et non prise
+                // pour celle-ci, qui peut avoir la même adresse.
+                m_finDeSaisie = nullptr;
+            }
             return false;
         }
         const bool finDeSaisie = std::exchange(m_finDeSaisie, nullptr) == e;
@@ -122,6 +129,7 @@ private:
     QWidget& m_zone;
     std::function<QAbstractButton*()> m_valider;
     const QEvent* m_finDeSaisie = nullptr; // la touche qui termine une saisie, en chemin
+    QPointer<QWidget> m_boîteDeSaisie;     // la boîte de nombre où elle est arrivée
 };
 
 } // namespace

@@ -102,6 +102,7 @@ Frm_Lanceur::Frm_Lanceur(const ServicesLanceur& services, QWidget* parent)
     connect(m_dossiers, &PageDossiers::initialiserDemande, this, &Frm_Lanceur::initialise);
     connect(m_références, &PageReferences::changementValide, this, [this] {
         m_registreÀÉcrire = true;
+        m_questionAnnulée = false;
         enregistreRegistre();
     });
     connect(m_barre, &QTabBar::currentChanged, this, &Frm_Lanceur::entreOnglet);
@@ -163,7 +164,7 @@ void Frm_Lanceur::initialise()
         && m_services.messages.affiche(
                QStringLiteral("Le registre des études n'a pas pu être enregistré.\nLe relire quand même ? Les "
                               "changements du registre qui n'ont pas pu être enregistrés seront perdus."),
-               BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur)
+               BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, TitreLanceur)
             != RéponseMessage::Oui)
         return;
     QString erreur;
@@ -245,6 +246,7 @@ bool Frm_Lanceur::enregistreRegistre()
         return true;
     QString erreur;
     const FichierRegistre::Accord accord = accordeRegistre(true, &erreur);
+    m_questionAnnulée = accord.renoncé;
     if (accord.réussi) {
         m_registreÀÉcrire = false;
         m_échecDit = false;
@@ -377,8 +379,10 @@ void Frm_Lanceur::entreOnglet(int indice)
         m_références->entréeOnglet();
         break;
     }
-    // Un changement validé qui n'a pas pu être écrit l'est de nouveau.
-    if (m_registreÀÉcrire)
+    // Un changement validé qui n'a pas pu être écrit l'est de nouveau ; celui dont la question
+    // vient d'être annulée attend la case validée suivante, ou la fermeture, sans que chaque
+    // onglet la repose.
+    if (m_registreÀÉcrire && !m_questionAnnulée)
         enregistreRegistre();
 }
 
@@ -412,11 +416,13 @@ void Frm_Lanceur::closeEvent(QCloseEvent* événement)
         événement->accept();
         return;
     }
+    // Non par défaut : deux Entrée de suite (la question d'un texte changé des deux côtés,
+    // puis celle-ci) laissent le lanceur ouvert, avec ce qui a été tapé.
     const RéponseMessage r = m_services.messages.affiche(
         QStringLiteral("Le registre des études n'a pas pu être enregistré.\n%1\nFermer quand même le lanceur ? "
                        "Les changements du registre seront perdus.")
             .arg(erreur),
-        BoutonsMessage::OuiNon, IcôneMessage::Question, TitreLanceur);
+        BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Question, TitreLanceur);
     if (r == RéponseMessage::Oui)
         événement->accept();
     else

@@ -141,6 +141,9 @@ private:
     bool m_registreNonLu = false; // un fichier illisible n'est pas remplacé
     bool m_registreÀÉcrire = false; // un changement validé n'est pas encore écrit
     bool m_échecDit = false;        // l'échec de l'écriture a été dit
+    // La question d'un texte changé ici et par un autre lanceur a été annulée : un changement
+    // d'onglet ne la repose pas ; la case validée suivante et la fermeture, si.
+    bool m_questionAnnulée = false;
     QStringList m_référencesEnDouble; // celles que plusieurs études portent, déjà dites
     Couleur m_couleur = 0;
 

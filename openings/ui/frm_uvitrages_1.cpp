@@ -242,7 +242,7 @@ EnregistrementsPartagés Frm_UVitrages_1::enregistrementsMontrés() const
     montrées.reserve(toutes.size());
     for (int r = 0; r < toutes.size(); ++r)
         montrées << LignePièceMontrée{toutes[r], m_origines.value(r, -1)};
-    return EnregistrementsMontrés(montrées, *m_genre);
+    return EnregistrementsMontrés(montrées, LignesPièces(m_lus, *m_genre), *m_genre);
 }
 
 bool Frm_UVitrages_1::changée() const

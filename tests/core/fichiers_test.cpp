@@ -3,6 +3,7 @@
 #include "commun/disque_plein.h"
 #include "commun/fichiers_dossier.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -293,9 +294,16 @@ TEST(DossierProgramme, DossierDUneVersionPrecedenteCompleteSansRienRemplacer)
     // une fin de ligne) : gardé.
     livré.ajoute(QStringLiteral("Menuiseries.txt"), volets);
     ASSERT_TRUE(EnregistreFichier(cible.filePath(QStringLiteral("Menuiseries.txt")), volets.left(troisLignes)));
-    // Les restes d'une copie tuée et un fichier de la personne.
-    for (const char* nom : {"Tubes/Cuivre.txt.QkWmZr", "Tubes/Notes.txt.QkWmZr", "Tubes/Cuivre.txt.backup"})
-        ASSERT_TRUE(EnregistreFichier(cible.filePath(QString::fromUtf8(nom)), "reste"));
+    // Les restes d'une copie tuée il y a une heure, et un fichier de la personne. La copie
+    // qu'un autre programme qui démarre en même temps est en train d'écrire (son fichier
+    // temporaire a l'instant pour date) n'est pas touchée.
+    for (const char* nom : {"Tubes/Cuivre.txt.QkWmZr", "Tubes/Notes.txt.QkWmZr", "Tubes/Cuivre.txt.backup"}) {
+        QFile reste(cible.filePath(QString::fromUtf8(nom)));
+        ASSERT_TRUE(EnregistreFichier(reste.fileName(), "reste"));
+        ASSERT_TRUE(reste.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(reste.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(EnregistreFichier(cible.filePath(QStringLiteral("Tubes/Cuivre.txt.PxTrAn")), "en cours"));
 
     QString erreur;
     ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible.path(), &erreur)) << erreur.toStdString();
@@ -306,8 +314,8 @@ TEST(DossierProgramme, DossierDUneVersionPrecedenteCompleteSansRienRemplacer)
     EXPECT_EQ(Octets(cible.filePath(QStringLiteral("Menuiseries.txt"))), volets.left(troisLignes));
     EXPECT_EQ(FichiersSousDossier(cible.path()),
               (QStringList{"CoffreVolets.txt", "Composants/Bois/Bois massif/Chêne.txt", "Couleur.txt",
-                           "Menuiseries.txt", "Tubes/Cuivre.txt", "Tubes/Cuivre.txt.backup", "Tubes/Notes.txt.QkWmZr",
-                           "Volets.txt", "WarmEdge.txt"}));
+                           "Menuiseries.txt", "Tubes/Cuivre.txt", "Tubes/Cuivre.txt.PxTrAn", "Tubes/Cuivre.txt.backup",
+                           "Tubes/Notes.txt.QkWmZr", "Volets.txt", "WarmEdge.txt"}));
 
     // Ce que la personne fait ensuite n'est plus touché : un fichier reçu changé, un autre
     // retiré (un composant supprimé du catalogue). Un fichier livré de plus arrive.
@@ -356,6 +364,35 @@ TEST(DossierProgramme, DisquePleinAuPremierRemplissagePuisComplete)
         EXPECT_EQ(Octets(cible + u'/' + nom),
                   nom == QStringLiteral("Couleur.txt") ? QByteArray("255\r\n") : livré.fichiers.value(nom))
             << nom.toStdString();
+}
+
+// Un dossier d'une version précédente (sans registre), sur un disque plein : les fichiers
+// qu'elle a laissés entiers ne sont pas comptés parmi ceux qui manquent ; le fichier vide
+// qu'elle a laissé, et celui qui n'y est pas, le sont.
+TEST(DossierProgramme, DisquePleinNeCompteQueCeQuiManqueVraiment)
+{
+    DossierLivré livré;
+    QTemporaryDir racine;
+    const QString cible = racine.filePath(QStringLiteral("Ombrelis"));
+    for (auto i = livré.fichiers.cbegin(); i != livré.fichiers.cend(); ++i)
+        if (i.key() != QStringLiteral("Volets.txt"))
+            ASSERT_TRUE(EnregistreFichier(cible + u'/' + i.key(),
+                                          i.key() == QStringLiteral("WarmEdge.txt") ? QByteArray() : i.value()));
+    QString erreur;
+    {
+        DisquePlein plein(100);
+        EXPECT_FALSE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur));
+    }
+    EXPECT_EQ(erreur.toStdString(),
+              QStringLiteral("Le dossier programme « %1 » n'est pas complet : le fichier « Volets.txt » n'a pas pu y "
+                             "être copié (le fichier dépasse la taille qu'un fichier peut avoir ici (disque plein ou "
+                             "limite de taille)). 2 fichiers livrés avec le programme y manquent encore ; ils y "
+                             "seront copiés au prochain démarrage.")
+                  .arg(cible)
+                  .toStdString());
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
+    for (auto i = livré.fichiers.cbegin(); i != livré.fichiers.cend(); ++i)
+        EXPECT_EQ(Octets(cible + u'/' + i.key()), i.value()) << i.key().toStdString();
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace essai_fusion_registre {
 
@@ -44,16 +46,28 @@ EnregistrementsPartagés Base(const QList<QStringList>& études)
     return base;
 }
 
-// Une étude du fichier retrouve son étude de la base : la même, sinon de même référence,
-// sinon trois textes au moins en commun ; les autres sont nouvelles.
+// Un registre où des études n'ont que deux ou trois textes remplis, deux de même référence.
+const QList<QStringList> PeuRemplies = {
+    {"E26-058", "Office public de l'habitat du Pays d'Aix", "", "", "12/03/2026"},
+    {"E26-041", "Commune de Villeneuve-lès-Avignon", "Groupe scolaire Jean-Moulin", "", "02/02/2026"},
+    {"E26-041", "Clinique vétérinaire des Trois Vallées", "", "", "05/02/2026"},
+    {"E26-030", "Syndicat des copropriétaires du Clos Sainte-Cécile", "", "", ""},
+    {"E26-012", "", "", "", ""},
+};
+
+// Une étude du fichier retrouve son étude de la base : la même, sinon celle qui lui ressemble
+// le plus par ce qui n'a pas changé (un seul texte changé ne l'en sépare jamais), sinon, sans
+// texte commun, celle qui est à sa place ; les autres sont nouvelles.
 TEST(FusionRegistre, EtudesDuFichierAppariees)
 {
     const QList<QStringList> base = {{"C3", "Dubois", "Maison", "APS", "01/02"}, {"B2", "Martin", "", "", ""},
                                      {"C3", "Durand", "Garage", "", ""}};
+    const QList<QStringList>& p = PeuRemplies;
     const struct {
         const char* nom;
         QList<QStringList> fichier;
         QStringList clés; // "+" : étude nouvelle
+        QList<QStringList> autreBase = {}; // vide : `base`
     } cas[] = {
         {"inchangé, dans un autre ordre", {base[1], base[0], base[2]}, {"#2", "#1", "#3"}},
         {"le client changé : même référence", {{"C3", "Dubois-Lefèvre", "Maison", "APS", "01/02"}, base[1], base[2]},
@@ -64,10 +78,29 @@ TEST(FusionRegistre, EtudesDuFichierAppariees)
          {base[0], base[1], {"C3", "Durand", "Garage", "DCE", ""}}, {"#1", "#2", "#3"}},
         {"supprimée, une autre ajoutée", {base[0], {"A1", "Zola", "", "", ""}, base[2]}, {"#1", "+", "#3"}},
         {"trop changée : nouvelle", {base[0], {"B9", "Martinez", "Atelier", "", ""}, base[2]}, {"#1", "+", "#3"}},
+        {"deux textes remplis, la référence changée : son client la retrouve",
+         {base[0], {"B3", "Martin", "", "", ""}, base[2]}, {"#1", "#2", "#3"}},
+        {"peu remplie, la référence changée : son client et sa date la retrouvent",
+         {{"E26-059", p[0][1], "", "", p[0][4]}, p[1], p[2], p[3], p[4]}, {"#1", "#2", "#3", "#4", "#5"}, p},
+        {"peu remplie, la référence et le client changés, la date seule en commun : nouvelle",
+         {{"E26-059", "SCI Les Tanneurs", "", "", p[0][4]}, p[1], p[2], p[3], p[4]}, {"+", "#2", "#3", "#4", "#5"}, p},
+        {"deux de même référence, la première supprimée, la seconde changée : la seconde",
+         {p[0], {"E26-041", "Clinique vétérinaire du Haut-Verdon", "", "", p[2][4]}, p[3], p[4]},
+         {"#1", "#3", "#4", "#5"}, p},
+        {"deux de même référence, la seconde supprimée, la première changée : la première",
+         {p[0], {"E26-041", p[1][1], "Groupe scolaire Jean-Moulin, lot 2", "", p[1][4]}, p[3], p[4]},
+         {"#1", "#2", "#4", "#5"}, p},
+        {"seule sa référence remplie, changée, à sa place", {p[0], p[1], p[2], p[3], {"E26-013", "", "", "", ""}},
+         {"#1", "#2", "#3", "#4", "#5"}, p},
+        {"seule sa référence remplie, une autre ailleurs : nouvelle", {{"E26-013", "", "", "", ""}, p[0], p[1], p[2], p[3]},
+         {"+", "#1", "#2", "#3", "#4"}, p},
+        {"un autre dossier du même client : nouveau",
+         {p[0], p[1], p[2], {"E26-031", p[3][1], "Chaufferie collective", "DCE", "01/01/2027"}, p[4]},
+         {"#1", "#2", "#3", "+", "#5"}, p},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        const EnregistrementsPartagés e = ÉtudesAppariées(Base(base), c.fichier);
+        const EnregistrementsPartagés e = ÉtudesAppariées(Base(c.autreBase.isEmpty() ? base : c.autreBase), c.fichier);
         ASSERT_EQ(e.size(), c.clés.size());
         for (int i = 0; i < e.size(); ++i) {
             EXPECT_EQ(e[i].champs, c.fichier[i]);
@@ -317,6 +350,141 @@ TEST_F(DeuxRegistres, ChacunEcritCeQuIlAChange)
         ASSERT_TRUE(fa.accorde(a, true).réussi);
         ASSERT_TRUE(fb.accorde(b, true).réussi);
         EXPECT_EQ(octets(), après);
+    }
+}
+
+// Des études peu remplies (une référence, un client, une date) et deux de même référence : A
+// écrit ce qu'il a fait, B fait le sien, relit ou non, puis écrit, avec la question du
+// lanceur (« Annuler » par défaut). Une étude n'est jamais dite supprimée ni coupée en deux
+// sans que personne ne l'ait supprimée : deux cases changées d'une étude se portent l'une et
+// l'autre, la même case changée des deux côtés se demande en nommant les deux textes, et la
+// réponse par défaut n'écrit rien, la grille de B gardant ce qui y a été tapé.
+TEST_F(DeuxRegistres, EtudesPeuRempliesEtMemeReference)
+{
+    const QList<QStringList>& départ = PeuRemplies;
+    const auto avec = [](QStringList é, int colonne, const char* texte) {
+        é[colonne] = QString::fromUtf8(texte);
+        return é;
+    };
+    const QStringList e058 = départ[0], commune = départ[1], clinique = départ[2], e030 = départ[3], e012 = départ[4];
+    // Les gestes sur l'une des deux études de même référence : la ligne de son client.
+    const auto ligneDe = [](const RegistreÉtudes& r, const QStringList& é) {
+        for (int l = 1; l < r.grille().lignes(); ++l)
+            if (r.grille().texte(l, 0) == é[0] && r.grille().texte(l, 1) == é[1])
+                return l;
+        return -1;
+    };
+    const auto TexteDe = [&](const QStringList& é, int colonne, const char* texte) -> Geste {
+        return [=](RegistreÉtudes& r) {
+            const int l = ligneDe(r, é);
+            ASSERT_GT(l, 0);
+            r.grille().fixeTexte(l, colonne, QString::fromUtf8(texte));
+        };
+    };
+    const auto SupprimeDe = [&](const QStringList& é) -> Geste {
+        return [=](RegistreÉtudes& r) {
+            const int l = ligneDe(r, é);
+            ASSERT_GT(l, 0);
+            r.grille().fixeCellule(l, 0);
+            r.supprimeLigne();
+        };
+    };
+    const QString nom058 = QStringLiteral("« E26-058 – Office public de l'habitat du Pays d'Aix »");
+    const QString nomClinique = QStringLiteral("« E26-041 – Clinique vétérinaire des Trois Vallées »");
+    enum class Relit { Non, Oui };
+    const struct {
+        const char* nom;
+        QList<Geste> gestesA, gestesB;
+        Relit relit;
+        std::optional<RéponseMessage> réponse; // sans réponse : Entrée (« Annuler »)
+        QString question;                       // la question posée à B (vide : aucune)
+        QList<QStringList> fichier;             // le fichier à la fin
+        QList<QStringList> grilleB = {};        // la grille de B quand elle diffère du fichier
+    } cas[] = {
+        {"la référence changée par A, le client par B", {Texte("E26-058", 0, "E26-059")},
+         {Texte("E26-058", 1, "SCI Les Tanneurs – M. Roux")}, Relit::Non, std::nullopt, {},
+         {avec(avec(e058, 0, "E26-059"), 1, "SCI Les Tanneurs – M. Roux"), commune, clinique, e030, e012}},
+        {"le client changé par A, la référence par B, après relecture", {Texte("E26-058", 1, "SCI Les Tanneurs")},
+         {Texte("E26-058", 0, "E26-059")}, Relit::Oui, std::nullopt, {},
+         {avec(avec(e058, 0, "E26-059"), 1, "SCI Les Tanneurs"), commune, clinique, e030, e012}},
+        {"seule sa référence remplie : changée par A, le client tapé par B", {Texte("E26-012", 0, "E26-013")},
+         {Texte("E26-012", 1, "Mairie de Manosque")}, Relit::Non, std::nullopt, {},
+         {e058, commune, clinique, e030, {"E26-013", "Mairie de Manosque", "", "", ""}}},
+        {"la référence changée des deux côtés, Entrée : rien d'écrit, la grille de B garde la sienne",
+         {Texte("E26-058", 0, "E26-059")}, {Texte("E26-058", 0, "E26-060")}, Relit::Oui, std::nullopt,
+         "L'étude " + nom058 + " a été modifiée aussi par un autre programme pendant qu'elle était modifiée ici : "
+         "sa référence vaut « E26-059 » pour l'autre programme et « E26-060 » ici.\n\nGarder « E26-060 », ce qui a "
+         "été tapé ici ? (Non garde « E26-059 » ; Annuler n'écrit rien, et ce qui a été tapé ici reste à valider.)",
+         {avec(e058, 0, "E26-059"), commune, clinique, e030, e012},
+         {avec(e058, 0, "E26-060"), commune, clinique, e030, e012}},
+        {"la référence changée des deux côtés, Oui : celle de B", {Texte("E26-058", 0, "E26-059")},
+         {Texte("E26-058", 0, "E26-060")}, Relit::Non, RéponseMessage::Oui,
+         "L'étude " + nom058 + " a été modifiée aussi",
+         {avec(e058, 0, "E26-060"), commune, clinique, e030, e012}},
+        {"deux de même référence : A supprime la première et change la seconde, B change la date de la seconde",
+         {SupprimeDe(commune), TexteDe(clinique, 1, "Clinique vétérinaire du Haut-Verdon")},
+         {TexteDe(clinique, 4, "06/02/2026")}, Relit::Non,
+         std::nullopt, {},
+         {e058, avec(avec(clinique, 1, "Clinique vétérinaire du Haut-Verdon"), 4, "06/02/2026"), e030, e012}},
+        {"deux de même référence : A supprime la seconde, B change la date de la seconde : la question le dit",
+         {SupprimeDe(clinique)}, {TexteDe(clinique, 4, "06/02/2026")}, Relit::Oui,
+         RéponseMessage::Oui,
+         "L'étude " + nomClinique + " a été supprimée par un autre programme pendant qu'elle était modifiée ici.",
+         {e058, commune, avec(clinique, 4, "06/02/2026"), e030, e012}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        écrit(départ);
+        RegistreÉtudes a, b;
+        FichierRegistre fa, fb;
+        ASSERT_TRUE(fa.lit(a, chemin()));
+        ASSERT_TRUE(fb.lit(b, chemin()));
+        for (const Geste& g : c.gestesA)
+            g(a);
+        QString erreur;
+        ASSERT_TRUE(fa.accorde(a, true, &erreur).réussi) << erreur.toStdString();
+        for (const Geste& g : c.gestesB)
+            g(b);
+        if (c.relit == Relit::Oui) {
+            ASSERT_TRUE(fb.accorde(b, false).réussi);
+        }
+        MessagesScriptés messages;
+        if (c.réponse)
+            messages.prévoit(*c.réponse);
+        MotsConflit mots;
+        mots.féminin = true;
+        mots.enregistrement = [&](const ConflitPartagé& k) {
+            return QStringLiteral("L'étude « %1 »").arg(RegistreÉtudes::NomÉtude(fb.étudeDeBase(k.clé)));
+        };
+        mots.champ = [](const ConflitPartagé& k) { return RegistreÉtudes::NomTexte(k.champ); };
+        const FichierRegistre::Accord accord =
+            fb.accorde(b, true, &erreur, QuestionConflitOuRenonceParMessages(messages, mots));
+        if (c.question.isEmpty()) {
+            EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+            EXPECT_TRUE(messages.montrés()[0].texte.startsWith(c.question)) << messages.montrés()[0].texte.toStdString();
+        }
+        EXPECT_EQ(accord.renoncé, c.question.contains(QStringLiteral("Annuler n'écrit rien")) && !c.réponse);
+        EXPECT_EQ(accord.réussi, !accord.renoncé) << erreur.toStdString();
+        // Le fichier, une ligne par étude ; la grille de B le montre, ou garde ce qui y a été tapé.
+        QList<QStringList> fichier = duFichier();
+        QList<QStringList> attendu = c.fichier;
+        const auto parRéférence = [](const QStringList& x, const QStringList& y) {
+            return x[0] != y[0] ? x[0] > y[0] : x[1] < y[1];
+        };
+        std::sort(fichier.begin(), fichier.end(), parRéférence);
+        std::sort(attendu.begin(), attendu.end(), parRéférence);
+        EXPECT_EQ(fichier, attendu);
+        QList<QStringList> deB = b.études(), grilleB = c.grilleB.isEmpty() ? c.fichier : c.grilleB;
+        std::sort(deB.begin(), deB.end(), parRéférence);
+        std::sort(grilleB.begin(), grilleB.end(), parRéférence);
+        EXPECT_EQ(deB, grilleB);
+        // A relit : le même registre, sans une étude de plus.
+        ASSERT_TRUE(fa.accorde(a, false).réussi);
+        QList<QStringList> deA = a.études();
+        std::sort(deA.begin(), deA.end(), parRéférence);
+        EXPECT_EQ(deA, attendu);
     }
 }
 

@@ -109,23 +109,37 @@ TEST(FichierPieces, CeQueLaFenetreMontreDansLOrdreDuFichier)
     const struct {
         const char* quoi;
         QList<LignePièceMontrée> montrées;
+        QList<QStringList> lues;
         QList<QStringList> attendues;
     } cas[] = {
         {"triées sur Uf, des lignes vides dessous",
          {{{"PVC", "1.6"}, 2}, {{"Bois", "1.8"}, 1}, {{"Alu", "3.0"}, 0}, {{"", ""}, -1}, {{}, -1}},
+         lues,
          lues},
         {"une ligne changée, une vidée, une tapée",
          {{{"PVC", "1.6"}, 2}, {{"Bois", "1.7"}, 1}, {{"  ", ""}, 0}, {{"Mixte bois-alu", "1.5"}, -1}, {{}, -1}},
+         lues,
          {{"Bois", "1.7"}, {"PVC", "1.6"}, {"Mixte bois-alu", "1.5"}}},
         {"deux lignes tapées, dans l'ordre montré",
          {{{"Z", "2"}, -1}, {{"PVC", "1.6"}, 2}, {{"Bois", "1.8"}, 1}, {{"Alu", "3.0"}, 0}, {{"A", "1"}, -1}},
+         lues,
          {{"Alu", "3.0"}, {"Bois", "1.8"}, {"PVC", "1.6"}, {"Z", "2"}, {"A", "1"}}},
+        // Le fichier écrit à la main avec une virgule, montré avec un point : rien ne change
+        // tant que la valeur reste la même.
+        {"une virgule lue, montrée en point",
+         {{{"Alu", "3.0"}, 0}, {{"Bois", "1.8"}, 1}, {{"PVC", "1.6"}, 2}},
+         {{"Alu", "3,0"}, {"Bois", "1.8"}, {"PVC", "1.6"}},
+         {{"Alu", "3,0"}, {"Bois", "1.8"}, {"PVC", "1.6"}}},
+        {"une virgule lue, la valeur changée",
+         {{{"Alu", "2.9"}, 0}, {{"Bois", "1.8"}, 1}, {{"PVC", "1.6"}, 2}},
+         {{"Alu", "3,0"}, {"Bois", "1.8"}, {"PVC", "1.6"}},
+         {{"Alu", "2.9"}, {"Bois", "1.8"}, {"PVC", "1.6"}}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
-        EXPECT_EQ(LignesPièces(EnregistrementsMontrés(c.montrées, g), g), c.attendues);
+        EXPECT_EQ(LignesPièces(EnregistrementsMontrés(c.montrées, c.lues, g), g), c.attendues);
     }
-    EXPECT_EQ(EnregistrementsMontrés(cas[0].montrées, g), base);
+    EXPECT_EQ(EnregistrementsMontrés(cas[0].montrées, lues, g), base);
 }
 
 // Deux programmes sur la même bibliothèque, chacun l'a lue avant que l'autre enregistre.

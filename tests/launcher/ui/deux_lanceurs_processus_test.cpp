@@ -10,6 +10,7 @@
 
 #include "core/dossier_programme.h"
 #include "core/messages.h"
+#include "core/ui/messages_qt.h"
 #include "core/ui/vue_grille.h"
 #include "launcher/registre_etudes.h"
 #include "launcher/tuiles.h"
@@ -24,9 +25,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -613,6 +617,178 @@ TEST_F(DeuxLanceursEnProcessus, LaMemeReferenceDansLesDeux)
     EXPECT_TRUE(fichierAprès.contains(deDeux));
     finisLanceurOuvert(*deux);
     EXPECT_TRUE(un->close());
+}
+
+} // namespace essai_deux_lanceurs_processus
+
+namespace essai_deux_lanceurs_processus {
+
+// Les vraies boîtes de message du lanceur, chacune lue puis répondue par Entrée, comme une
+// personne qui ne fait que valider.
+class EntréeAuxBoîtes {
+public:
+    struct Vue {
+        QString texte;
+        QString défaut; // le bouton qu'Entrée presse
+    };
+
+    EntréeAuxBoîtes()
+    {
+        m_minuterie.setInterval(10);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boîte || !boîte->isVisible() || boîte == m_répondue)
+                return;
+            m_répondue = boîte;
+            m_vues << Vue{boîte->text(), boîte->defaultButton() ? boîte->defaultButton()->text() : QString()};
+            QApplication::setActiveWindow(boîte);
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && boîte->isAncestorOf(focus) ? focus : boîte, Qt::Key_Return);
+        });
+        m_minuterie.start();
+    }
+    const QList<Vue>& vues() const { return m_vues; }
+    QStringList textes() const
+    {
+        QStringList t;
+        for (const Vue& v : m_vues)
+            t << v.texte;
+        return t;
+    }
+    void vide() { m_vues.clear(); }
+
+private:
+    QTimer m_minuterie;
+    QPointer<QMessageBox> m_répondue;
+    QList<Vue> m_vues;
+};
+
+// Une étude peu remplie (sa référence, son client, sa date) dans le registre de 50 études,
+// que les deux lanceurs changent : le lanceur 1 (celui de cet essai, aux vraies boîtes de
+// message, répondues par Entrée) y tape un texte sans le valider ; le lanceur 2 (un autre
+// processus) change sa référence et l'écrit ; le lanceur 1, redevenu actif, valide.
+// - Le client tapé ici : l'étude reste une, avec la référence du lanceur 2 et le client
+//   d'ici, sans une question, dans les deux lanceurs.
+// - Une autre référence tapée ici : la question nomme les deux références, Entrée
+//   (« Annuler ») n'écrit rien ; changer d'onglet ne la repose pas ; la fermeture la repose,
+//   puis demande s'il faut fermer en perdant le registre : Entrée (Non) laisse le lanceur
+//   ouvert, la référence tapée dans sa grille.
+TEST_F(DeuxLanceursEnProcessus, EtudePeuRemplieDansLesDeux)
+{
+    QList<QStringList> départ = RegistreDuMois();
+    const QStringList e058 = {"E26-058", "Office public de l'habitat du Pays d'Aix", "", "", "12/03/2026"};
+    départ.prepend(e058);
+    const QString référence2 = QStringLiteral("E26-059");
+    const struct {
+        const char* nom;
+        int colonne;  // la case que le lanceur 1 change
+        QString texte1;
+        QStringList fichier; // l'étude dans le fichier à la fin
+    } cas[] = {
+        {"le client ici, la référence dans le lanceur 2", 1, QStringLiteral("SCI Les Tanneurs – M. et Mme Roux"),
+         {référence2, "SCI Les Tanneurs – M. et Mme Roux", "", "", e058[4]}},
+        {"la référence des deux côtés", 0, QStringLiteral("E26-060"), {référence2, e058[1], "", "", e058[4]}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        {
+            QFile f(fichier());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(OctetsRegistre(départ));
+        }
+        QStringList dansLaGrille = e058;
+        dansLaGrille[0] = référence2;
+        dansLaGrille[c.colonne] = c.texte1;
+        const bool mêmeCase = c.colonne == 0;
+
+        MessagesQt boîtes;
+        auto un = std::make_unique<Frm_Lanceur>(ServicesLanceur{boîtes, lanceur, ouvreur, exécutables.path()});
+        un->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(un.get()));
+        AttendsLeCalme();
+        CliqueOnglet(*un, Onglet::Références);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !un->relectureEnAttente(); }));
+        const int l = LigneDe(*un, e058[0]);
+        ASSERT_GT(l, 0);
+        CliqueCase(*un, l, c.colonne);
+        QLineEdit* éditeur = un->pageReferences()->éditeur();
+        ASSERT_EQ(QApplication::focusWidget(), éditeur);
+        TapeCommeLaPersonne(c.texte1);
+        QWidget ailleurs;
+        ailleurs.setGeometry(un->geometry().translated(40, 40));
+        ailleurs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ailleurs));
+        CliqueCommeLaPersonne(&ailleurs, ailleurs.rect().center());
+        ASSERT_FALSE(un->isActiveWindow());
+        std::unique_ptr<QProcess> deux = démarreLanceurOuvert(QStringLiteral("case|%1|0|%2").arg(e058[0], référence2),
+                                                              51, c.fichier, QString());
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(ÉtudesDuFichier(fichier()).contains(QStringList{référence2, e058[1], "", "", e058[4]}));
+
+        // De retour au lanceur 1 : la relecture garde l'étude sur sa ligne, avec la référence du
+        // lanceur 2, et le texte tapé ici ; Entrée le valide.
+        ailleurs.hide();
+        EntréeAuxBoîtes entrée;
+        CliqueCase(*un, l, c.colonne);
+        ASSERT_TRUE(un->isActiveWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !un->relectureEnAttente(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(un->registre().études().size(), 51);
+        EXPECT_EQ(Ligne(*un, l)[4], e058[4]);
+        if (!mêmeCase) {
+            EXPECT_EQ(Ligne(*un, l)[0], référence2);
+            EXPECT_EQ(LigneDe(*un, e058[0]), -1);
+        }
+        EXPECT_EQ(éditeur->text(), c.texte1);
+        FrappeCommeLaPersonne(Qt::Key_Return);
+        QApplication::processEvents();
+
+        QList<QStringList> attendues = départ;
+        attendues[0] = c.fichier;
+        EXPECT_EQ(ÉtudesDuFichier(fichier()), attendues);
+        if (!mêmeCase) {
+            EXPECT_TRUE(entrée.vues().isEmpty()) << entrée.textes().join(u'\n').toStdString();
+            EXPECT_EQ(un->registre().études(), attendues);
+            finisLanceurOuvert(*deux);
+            EXPECT_TRUE(un->close());
+            EXPECT_EQ(ÉtudesDuFichier(fichier()), attendues);
+            continue;
+        }
+        // Le même texte changé des deux côtés : la question nomme les deux références.
+        ASSERT_EQ(entrée.vues().size(), 1) << entrée.textes().join(u'\n').toStdString();
+        EXPECT_EQ(entrée.vues()[0].texte,
+                  QStringLiteral("L'étude « E26-058 – Office public de l'habitat du Pays d'Aix » a été modifiée aussi "
+                                 "par un autre programme pendant qu'elle était modifiée ici : sa référence vaut "
+                                 "« E26-059 » pour l'autre programme et « E26-060 » ici.\n\nGarder « E26-060 », ce "
+                                 "qui a été tapé ici ? (Non garde « E26-059 » ; Annuler n'écrit rien, et ce qui a "
+                                 "été tapé ici reste à valider.)"));
+        EXPECT_EQ(entrée.vues()[0].défaut, QStringLiteral("Annuler"));
+        EXPECT_EQ(LigneDe(*un, c.texte1), l);
+        // Les onglets passés : rien n'est redemandé.
+        CliqueOnglet(*un, Onglet::Dossiers);
+        CliqueOnglet(*un, Onglet::Applications);
+        CliqueOnglet(*un, Onglet::Références);
+        EXPECT_EQ(entrée.vues().size(), 1) << entrée.textes().join(u'\n').toStdString();
+        finisLanceurOuvert(*deux);
+
+        // Fermer : la question revient (Entrée : « Annuler »), puis celle de la fermeture, dont
+        // Entrée (Non) laisse le lanceur ouvert, avec la référence tapée ici.
+        entrée.vide();
+        EXPECT_FALSE(un->close());
+        ASSERT_EQ(entrée.vues().size(), 2) << entrée.textes().join(u'\n').toStdString();
+        EXPECT_TRUE(entrée.vues()[1].texte.startsWith(
+            QStringLiteral("Le registre des études n'a pas pu être enregistré.\nUn texte a été changé ici et par "
+                           "un autre lanceur")))
+            << entrée.vues()[1].texte.toStdString();
+        EXPECT_TRUE(entrée.vues()[1].texte.endsWith(
+            QStringLiteral("Fermer quand même le lanceur ? Les changements du registre seront perdus.")));
+        EXPECT_EQ(entrée.vues()[1].défaut, QStringLiteral("Non"));
+        EXPECT_TRUE(un->isVisible());
+        EXPECT_EQ(Ligne(*un, l), dansLaGrille);
+        EXPECT_EQ(ÉtudesDuFichier(fichier()), attendues);
+    }
 }
 
 } // namespace essai_deux_lanceurs_processus

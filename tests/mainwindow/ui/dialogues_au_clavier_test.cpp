@@ -582,6 +582,39 @@ TEST(DialoguesAuClavier, EntreeFaitValiderDepuisChaqueBoiteDeLaPiece)
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
 }
 
+// Une température refusée (« abc », Entrée : le message le dit, la boîte garde la touche),
+// puis le nom atteint par Tab : Entrée y fait « Valider », comme si rien n'avait été refusé.
+TEST(DialoguesAuClavier, EntreeValideDepuisLeNomApresUneTemperatureRefusee)
+{
+    using namespace ParoisLivrées;
+    FenêtreCanevasEssai f;
+    MèneDialogues dialogues;
+    Types t;
+    MaisonDeLyon::Trace(f, dialogues, t);
+    f.messages.vide();
+    bool refusée = false, fermé = false;
+    dialogues.pièces << [&](Frm_PiecesIdentification& d) {
+        EXPECT_TRUE(ActiveEtCalme(d));
+        TabJusquÀ(d.boîte(6));
+        ASSERT_TRUE(FocusSur(d.boîte(6)));
+        TapeCommeLaPersonne(QStringLiteral("abc"));
+        Frappe(Qt::Key_Return);
+        refusée = d.isVisible() && !f.messages.textes().isEmpty();
+        if (!FocusSur(d.nom()))
+            TabJusquÀ(d.nom(), true);
+        ASSERT_TRUE(FocusSur(d.nom()));
+        Frappe(Qt::Key_Return);
+        fermé = !d.isVisible();
+    };
+    f.touche(Qt::Key_Escape);
+    f.propriétésDe(MaisonDeLyon::DansLeSéjour.x(), MaisonDeLyon::DansLeSéjour.y());
+    EXPECT_TRUE(refusée) << f.messages.textes().join(u'\n').toStdString();
+    ASSERT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(f.messages.textes().front().contains(QStringLiteral("« abc »"))) << f.messages.textes().front().toStdString();
+    EXPECT_TRUE(fermé);
+    EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'|').toStdString();
+}
+
 // Les bibliothèques ouvertes du dialogue d'un mur au clavier (Tab jusqu'au bouton, Espace),
 // puis fermées : le dialogue reprend la main, le focus là où la personne était avant les
 // boutons (le dernier contrôle qui n'en est pas un), et non sur le bouton ; Entrée fait

@@ -9,7 +9,8 @@
 //   fichier appartenant à cet utilisateur ;
 // - « Enregistrer sous » dans un dossier en lecture seule : l'écriture dans ce dossier ;
 // - « Charger un dessin » qu'elle ne peut pas lire (le sien, ou celui d'un autre) : la
-//   lecture n'est pas permise.
+//   lecture n'est pas permise ; dans un dossier où elle ne peut pas entrer : l'accès à ce
+//   dossier, non un fichier introuvable.
 // Le fichier reste octet pour octet ce qu'il était.
 //
 // Les essais tournent parfois en superutilisateur, qui passe outre les droits : le geste est
@@ -100,6 +101,18 @@ TEST(DroitsDesFichiers, ChaqueMessageDitLaVraieCause)
              QFile::setPermissions(f.dossier.chemin(QStringLiteral("Autre maison.vec")), QFileDevice::WriteOwner);
          },
          charge, QStringLiteral("la lecture du fichier n'est pas permise")},
+        {"« Charger un dessin » d'un dossier où l'on ne peut pas entrer", false, QStringLiteral("Fermé/Autre maison.vec"),
+         [](FenêtreCanevasEssai& f) {
+             QDir().mkpath(f.dossier.chemin(QStringLiteral("Fermé")));
+             f.dossier.écritOctets(QStringLiteral("Fermé/Autre maison.vec"), Maison().dessin);
+             UtilisateurOrdinaire::Appartient(f.dossier.chemin(QStringLiteral("Fermé")));
+             QFile::setPermissions(f.dossier.chemin(QStringLiteral("Fermé")), LectureSeule | QFileDevice::WriteOwner);
+         },
+         [](FenêtreCanevasEssai& f) {
+             f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Fermé/Autre maison.vec")));
+             Clique(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin));
+         },
+         QStringLiteral("l'accès à son dossier « %1 » n'est pas permis")},
         {"« Charger un dessin » d'un autre utilisateur, illisible", true, QStringLiteral("Autre maison.vec"),
          [&](FenêtreCanevasEssai& f) {
              autreMaison(f);
@@ -158,6 +171,7 @@ TEST(DroitsDesFichiers, ChaqueMessageDitLaVraieCause)
             EXPECT_FALSE(QFileInfo::exists(chemin));
         }
         QFile::setPermissions(f.dossier.chemin(QStringLiteral("Dossiers")), DossierLectureSeule | QFileDevice::WriteOwner);
+        QFile::setPermissions(f.dossier.chemin(QStringLiteral("Fermé")), DossierLectureSeule | QFileDevice::WriteOwner);
         f.messages.vide();
         for (int i = 0; i < 3; ++i)
             f.messages.prévoit(RéponseMessage::Non);

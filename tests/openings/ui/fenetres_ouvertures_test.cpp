@@ -119,6 +119,36 @@ TEST(FenetresOuvertures, BibliothequeDesVitrages)
     EXPECT_TRUE(contenu.contains("\"Ajouté\t\t\t1,1\t\t\"\r\n"));
 }
 
+// Une bibliothèque écrite à la main avec des virgules décimales : la fenêtre les montre avec
+// le point, et triée, ouverte puis validée ou fermée sans rien y changer, elle n'écrit rien et
+// ne demande rien.
+TEST(FenetresOuvertures, BibliothequeLueAvecDesVirgulesRienNEstEcrit)
+{
+    ApplicationDeTest();
+    QTemporaryDir dossier;
+    const QByteArray octets = "\"Simple\t0.004\t0.85\t5.8\t0,90\t\"\r\n\"Double\t0.024\t0.76\t2.7\t0,81\t\"\r\n";
+    const QString chemin = dossier.filePath("Vitrages.txt");
+    for (const bool valide : {true, false}) {
+        SCOPED_TRACE(valide ? "« Valider »" : "Échap");
+        ASSERT_TRUE(EnregistreFichier(chemin, octets));
+        PortBlocNoté bloc;
+        bloc.fixeTexte(10, 6, "Coefficient surfacique du vitrage (Ug) :");
+        MessagesScriptés messages;
+        Frm_UVitrages_1 f(bloc, messages, dossier.path());
+        ASSERT_TRUE(f.aUnGenre());
+        EXPECT_EQ(f.grille()->item(0, 4)->text(), "0.90");
+        f.trie(4);
+        if (valide)
+            EXPECT_TRUE(f.enregistre());
+        else
+            f.reject();
+        EXPECT_TRUE(messages.montrés().isEmpty()) << messages.montrés().front().texte.toStdString();
+        QByteArray relus;
+        ASSERT_TRUE(LitFichier(chemin, &relus));
+        EXPECT_EQ(relus, octets);
+    }
+}
+
 struct BancPonts {
     QTemporaryDir dossier;
     QString racine = dossier.filePath("Ponts Thermiques");
