@@ -5,6 +5,7 @@
 #include "components/port_feuille_u.h"
 #include "core/cp1252.h"
 #include "core/dossier_programme.h"
+#include "core/fichiers.h"
 #include "core/messages.h"
 
 #include <QDir>
@@ -36,10 +37,21 @@ Entrée cherche(const QString& dossier, const QString& nom, QFileInfo* trouvée 
     return r;
 }
 
+// Crée le dossier `chemin` ; faux avec le message qui le nomme et dit pourquoi.
+bool créeDossier(const QString& chemin, QString* échec)
+{
+    QString cause;
+    if (CréeDossier(chemin, &cause))
+        return true;
+    *échec = QStringLiteral("Impossible de créer le dossier « %1 » (%2).").arg(QDir::cleanPath(chemin), cause);
+    return false;
+}
+
 // Dossier `nom` dans `parent` : le prend quand il existe sous ce nom exact, le crée quand
-// aucune entrée ne porte ce nom ; faux sinon (nom pris dans une autre casse, fichier de ce
-// nom, création refusée).
-bool dossierDe(const QString& parent, const QString& nom)
+// aucune entrée ne porte ce nom ; faux sinon. Un nom pris (dans une autre casse, par un
+// fichier) laisse `échec` vide : c'est le nom qui ne va pas ; une création refusée (disque
+// plein, dossier en lecture seule, droits) y met le dossier et sa cause.
+bool dossierDe(const QString& parent, const QString& nom, QString* échec)
 {
     QFileInfo f;
     switch (cherche(parent, nom, &f)) {
@@ -50,7 +62,7 @@ bool dossierDe(const QString& parent, const QString& nom)
     case Entrée::Absente:
         break;
     }
-    return QDir(parent).mkdir(nom);
+    return créeDossier(parent + u'/' + nom, échec);
 }
 
 } // namespace
@@ -299,20 +311,23 @@ bool CatalogueComposants::enregistre()
         }
     }
 
-    if (!QFileInfo(m_dossier).isDir() && !QDir().mkpath(m_dossier)) {
-        erreurEnregistrement(erreurCatégorie);
+    // Un dossier qui ne peut pas être créé est nommé avec sa cause : le nom n'y est pour rien.
+    const auto refus = [this](const QString& échec, const QString& erreurNom) {
+        if (échec.isEmpty())
+            erreurEnregistrement(erreurNom);
+        else
+            m_messages.affiche(échec, BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
         return false;
-    }
+    };
+    QString échec;
+    if (!QFileInfo(m_dossier).isDir() && !créeDossier(m_dossier, &échec))
+        return refus(échec, erreurCatégorie);
     const QString dossierCatégorie = m_dossier + u'/' + catégorie;
-    if (!dossierDe(m_dossier, catégorie)) {
-        erreurEnregistrement(erreurCatégorie);
-        return false;
-    }
+    if (!dossierDe(m_dossier, catégorie, &échec))
+        return refus(échec, erreurCatégorie);
     const QString dossierVariété = dossierCatégorie + u'/' + variété;
-    if (!dossierDe(dossierCatégorie, variété)) {
-        erreurEnregistrement(erreurVariété);
-        return false;
-    }
+    if (!dossierDe(dossierCatégorie, variété, &échec))
+        return refus(échec, erreurVariété);
     const QString nomFichier = nom + Extension;
     QFileInfo existant;
     const Entrée entrée = cherche(dossierVariété, nomFichier, &existant);

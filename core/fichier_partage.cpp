@@ -44,8 +44,9 @@ private:
 
 } // namespace
 
-FichierPartagé::FichierPartagé(QString chemin, Lecture lecture, Écriture écriture)
-    : m_chemin(std::move(chemin)), m_lecture(std::move(lecture)), m_écriture(std::move(écriture))
+FichierPartagé::FichierPartagé(QString chemin, Lecture lecture, Écriture écriture, MiseEnForme miseEnForme)
+    : m_chemin(std::move(chemin)), m_lecture(std::move(lecture)), m_écriture(std::move(écriture)),
+      m_miseEnForme(std::move(miseEnForme))
 {
 }
 
@@ -161,6 +162,8 @@ FichierPartagé::Issue FichierPartagé::enregistreOuRenonce(const Enregistrement
             issue.abandonné = true;
             return issue;
         }
+        if (m_miseEnForme)
+            fusion.enregistrements = m_miseEnForme(fusion.enregistrements);
 
         // Rien à écrire : le fichier tient déjà ce que l'accord donne (absent, il n'en tient
         // aucun : un accord vide le laisse absent, jamais un fichier vide à sa place).

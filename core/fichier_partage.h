@@ -8,7 +8,10 @@
 //
 // Le format du fichier reste celui de son module : `Lecture` découpe ses octets en
 // enregistrements (les lignes de tête d'un fichier peuvent être un enregistrement de clé à
-// elles), `Écriture` refait les octets des enregistrements.
+// elles), `Écriture` refait les octets des enregistrements. Un module dont le fichier tient
+// toujours une certaine forme (chaque ligne présente, chaque valeur dans ses bornes) donne
+// aussi sa `MiseEnForme` : l'accord la prend avant d'être écrit, si bien que ce que l'autre
+// programme a laissé hors de cette forme est repris dans la même écriture.
 //
 // Entre la dernière lecture et l'écriture, le dossier du fichier est verrouillé (flock) : deux
 // programmes qui enregistrent au même instant passent l'un après l'autre, et le second porte
@@ -31,8 +34,9 @@ public:
     // (la raison, en français, dans `raison`).
     using Lecture = std::function<std::optional<EnregistrementsPartagés>(const QByteArray& octets, QString* raison)>;
     using Écriture = std::function<QByteArray(const EnregistrementsPartagés&)>;
+    using MiseEnForme = std::function<EnregistrementsPartagés(const EnregistrementsPartagés&)>;
 
-    FichierPartagé(QString chemin, Lecture lecture, Écriture écriture);
+    FichierPartagé(QString chemin, Lecture lecture, Écriture écriture, MiseEnForme miseEnForme = {});
 
     const QString& chemin() const { return m_chemin; }
 
@@ -61,9 +65,9 @@ public:
     };
 
     // Porte les changements de `ici` depuis la base sur ce que le fichier tient maintenant et
-    // l'écrit ; `réponse` tranche chaque conflit (voir `FusionnePartagé`). Rien n'est écrit
-    // quand `ici` ne change rien à ce que le fichier tient. Réussi, le fichier est la nouvelle
-    // base.
+    // l'écrit, mis en forme ; `réponse` tranche chaque conflit (voir `FusionnePartagé`). Rien
+    // n'est écrit quand l'accord mis en forme est ce que le fichier tient. Réussi, le fichier
+    // est la nouvelle base.
     Issue enregistre(const EnregistrementsPartagés& ici, const RéponseConflit& réponse = {});
 
     // Comme `enregistre`, quand la personne peut aussi renoncer à une question (rien pour
@@ -83,6 +87,7 @@ private:
     QString m_chemin;
     Lecture m_lecture;
     Écriture m_écriture;
+    MiseEnForme m_miseEnForme;
     EnregistrementsPartagés m_base;
     std::size_t m_empreinte = 0;
     bool m_baseAbsente = true;

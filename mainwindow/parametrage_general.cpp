@@ -21,11 +21,11 @@ const QString Titre = QStringLiteral("Vestrane.");
 // Le fichier `nom` du dossier programme, au chemin que le dossier programme a maintenant :
 // créé au premier besoin, ou de nouveau quand le dossier a changé.
 FichierPartagé& Fichier(std::optional<FichierPartagé>& f, const QString& nom, FichierPartagé::Lecture lecture,
-                        FichierPartagé::Écriture écriture)
+                        FichierPartagé::Écriture écriture, FichierPartagé::MiseEnForme miseEnForme = {})
 {
     const QString chemin = CheminFichierProgramme(nom);
     if (!f || f->chemin() != chemin)
-        f.emplace(chemin, std::move(lecture), std::move(écriture));
+        f.emplace(chemin, std::move(lecture), std::move(écriture), std::move(miseEnForme));
     return *f;
 }
 
@@ -111,8 +111,15 @@ RéponseConflit QuestionLocaux(Messages& messages)
 {
     MotsConflit mots;
     mots.titre = Titre;
-    mots.enregistrement = [](const ConflitPartagé& c) { return QStringLiteral("Le type de local « %1 »").arg(c.clé); };
-    mots.champ = [](const ConflitPartagé&) { return QStringLiteral("sa température"); };
+    mots.enregistrement = [](const ConflitPartagé& c) {
+        return c.clé == CléEntêteLocaux ? QStringLiteral("L'en-tête de la liste des locaux")
+                                        : QStringLiteral("Le type de local « %1 »").arg(c.clé);
+    };
+    mots.champ = [](const ConflitPartagé& c) {
+        if (c.clé != CléEntêteLocaux)
+            return QStringLiteral("sa température");
+        return c.champ == 0 ? QStringLiteral("sa désignation") : QStringLiteral("son unité");
+    };
     return QuestionConflitParMessages(messages, mots);
 }
 
@@ -143,7 +150,9 @@ bool MontreLocaux(Grille& grille, const EnregistrementsPartagés& locaux)
 
 FichierPartagé& ParamétrageGénéral::valeurs()
 {
-    return Fichier(m_valeurs, FichiersRéglages::ParamétrageDépers, LitValeurs, ÉcritValeurs);
+    // Écrit, le fichier tient ses onze lignes comme « Valider » les retient, ce qu'un autre
+    // programme y a mis compris.
+    return Fichier(m_valeurs, FichiersRéglages::ParamétrageDépers, LitValeurs, ÉcritValeurs, Réparées);
 }
 
 FichierPartagé& ParamétrageGénéral::locaux()
@@ -233,8 +242,10 @@ bool ParamétrageGénéral::suitLesFichiers(Paramétrage& p)
 
 bool ParamétrageGénéral::suitLesLocaux(Paramétrage& p)
 {
+    // Un fichier ôté ou vidé par un autre programme n'a pas de liste à suivre : celle de ce
+    // programme reste entière (elle refera le fichier si la personne la change).
     const auto maintenant = Maintenant(m_locaux->chemin(), LitLocaux);
-    if (!maintenant)
+    if (!maintenant || maintenant->isEmpty())
         return false;
     const EnregistrementsPartagés& base = m_locaux->base();
     const EnregistrementsPartagés ici = LocauxIci(p.FeuilleLocaux, base);
@@ -254,21 +265,16 @@ QString ParamétrageGénéral::écritValeurs(Paramétrage& p, Messages& messages
     if (!f.aUneBase() && !f.lit(nullptr, &erreur))
         return ÉchecFichierProgramme(FichiersRéglages::ParamétrageDépers, erreur);
     // Les lignes changées ici, sur la base d'où elles l'ont été, reprise comme « Valider »
-    // l'écrit.
+    // l'écrit ; ce que l'autre programme y a mis est repris de même dans la même écriture
+    // (la mise en forme du fichier), sans question pour ce qui n'est qu'une reprise.
     EnregistrementsPartagés ici = Réparées(f.base());
     for (EnregistrementPartagé& e : ici)
         if (const auto changée = enAttente.valeurs.find(LigneValeur(e)); changée != enAttente.valeurs.end())
             e.champs = QStringList{changée->second};
-    FichierPartagé::Issue issue = f.enregistre(ici, QuestionValeurs(messages, enAttente.valeurs));
+    const FichierPartagé::Issue issue = f.enregistre(ici, QuestionValeurs(messages, enAttente.valeurs));
     if (!issue.réussi)
         return ÉchecFichierProgramme(FichiersRéglages::ParamétrageDépers, issue.erreur);
     enAttente.valeurs.clear();
-    // Ce que l'autre programme y a mis, repris de même.
-    if (const EnregistrementsPartagés réparées = Réparées(issue.enregistrements); réparées != issue.enregistrements) {
-        issue = f.enregistre(réparées);
-        if (!issue.réussi)
-            return ÉchecFichierProgramme(FichiersRéglages::ParamétrageDépers, issue.erreur);
-    }
     suitLesValeurs(p, issue.enregistrements);
     return {};
 }
@@ -276,9 +282,9 @@ QString ParamétrageGénéral::écritValeurs(Paramétrage& p, Messages& messages
 QString ParamétrageGénéral::écritLocaux(Paramétrage& p, Messages& messages)
 {
     FichierPartagé& f = locaux();
-    // Une liste que la personne n'a pas changée n'a rien à écrire, sauf à refaire un fichier
-    // absent ; elle prend ce qu'un autre programme y a écrit.
-    if (!enAttente.locaux && QFileInfo(f.chemin()).isFile()) {
+    // Une liste que la personne n'a pas changée n'a rien à écrire, même quand un autre
+    // programme a ôté le fichier ; elle prend ce qu'un autre programme y a écrit.
+    if (!enAttente.locaux) {
         if (f.aUneBase() && f.changéSurLeDisque())
             suitLesLocaux(p);
         return {};
@@ -287,10 +293,14 @@ QString ParamétrageGénéral::écritLocaux(Paramétrage& p, Messages& messages)
     if (!f.aUneBase() && !f.lit(nullptr, &erreur))
         return ÉchecFichierProgramme(FichiersRéglages::LocauxListe, erreur);
     const EnregistrementsPartagés ici = LocauxIci(p.FeuilleLocaux, f.base());
-    FichierPartagé::Issue issue = f.enregistre(ici, QuestionLocaux(messages));
-    // Un fichier absent (ôté pendant que le programme tournait) est refait de la liste.
-    if (issue.réussi && issue.enregistrements.isEmpty() && !ici.isEmpty())
-        issue = f.enregistre(ici);
+    // Un fichier ôté ou vidé par un autre programme ne tient plus de liste : ce n'est pas
+    // chacun de ses types de locaux que l'autre a supprimé. La liste d'ici le refait entière,
+    // portée sans base sur ce qu'un autre programme y aurait remis entre-temps.
+    if (const auto maintenant = Maintenant(f.chemin(), LitLocaux); maintenant && maintenant->isEmpty()) {
+        const QString chemin = f.chemin();
+        m_locaux.emplace(chemin, LitLocaux, ÉcritLocaux);
+    }
+    const FichierPartagé::Issue issue = m_locaux->enregistre(ici, QuestionLocaux(messages));
     if (!issue.réussi)
         return ÉchecFichierProgramme(FichiersRéglages::LocauxListe, issue.erreur);
     enAttente.locaux = false;

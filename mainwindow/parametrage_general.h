@@ -59,10 +59,12 @@ public:
     // Écrit dans les deux fichiers ce que la personne a changé (`enAttente`, la liste des
     // locaux de `p`), et retire de `enAttente` ce qui est écrit ; les questions des conflits
     // passent par `messages`. Une valeur que « ParamétrageDépers.txt » tient et que sa ligne
-    // n'accepte pas (« 35 » °C écrit à la main) y devient ce que « Valider » en retient ; une
-    // ligne qui lui manque, la valeur initiale de sa ligne ; un fichier absent est refait. Puis
-    // `p` suit ce que les fichiers tiennent. Rend le message de chaque fichier qui n'a pas pu
-    // être écrit (le fichier et sa cause).
+    // n'accepte pas (« 35 » °C écrit à la main, ici ou par un autre programme) y devient ce que
+    // « Valider » en retient ; une ligne qui lui manque, la valeur initiale de sa ligne ; un
+    // fichier absent est refait : le tout en une seule écriture. « LocauxListe.txt » n'est
+    // écrit que si la liste a changé ; ôté ou vidé par un autre programme, il est alors refait
+    // de la liste entière, en-tête compris. Puis `p` suit ce que les fichiers tiennent. Rend
+    // le message de chaque fichier qui n'a pas pu être écrit (le fichier et sa cause).
     QStringList écrit(Paramétrage& p, Messages& messages);
 
 private:

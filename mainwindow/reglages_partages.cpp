@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace RéglagesPartagés {
@@ -67,7 +69,9 @@ std::optional<EnregistrementsPartagés> LitLocaux(const QByteArray& octets, QStr
 {
     EnregistrementsPartagés locaux;
     const QStringList éléments = Éléments(octets);
-    for (qsizetype i = 0; i < éléments.size(); i += 2)
+    if (!éléments.isEmpty())
+        locaux << EnregistrementPartagé{CléEntêteLocaux, {éléments[0], éléments.value(1)}};
+    for (qsizetype i = 2; i < éléments.size(); i += 2)
         locaux << EnregistrementPartagé{éléments[i], {éléments.value(i + 1)}};
     return locaux;
 }
@@ -75,7 +79,10 @@ std::optional<EnregistrementsPartagés> LitLocaux(const QByteArray& octets, QStr
 QByteArray ÉcritLocaux(const EnregistrementsPartagés& locaux)
 {
     ÉcritureSéquentielle écriture;
-    for (const QString& t : TextesLocaux(locaux))
+    QStringList textes = TextesLocaux(locaux);
+    if (std::none_of(locaux.begin(), locaux.end(), [](const EnregistrementPartagé& e) { return e.clé == CléEntêteLocaux; }))
+        textes = QStringList{QStringLiteral("Désignation"), QStringLiteral("°C")} + textes;
+    for (const QString& t : std::as_const(textes))
         écriture.ligneTexte(t);
     return écriture.octets();
 }
@@ -83,10 +90,10 @@ QByteArray ÉcritLocaux(const EnregistrementsPartagés& locaux)
 EnregistrementsPartagés LocauxDeLaGrille(const Grille& locaux)
 {
     EnregistrementsPartagés e;
-    for (int l = 0; l < locaux.lignes(); ++l) {
-        // L'en-tête s'écrit toujours : sans lui, le premier type de local deviendrait
-        // l'en-tête à la relecture.
-        if (l > 0 && locaux.texte(l, 0).trimmed().isEmpty())
+    if (locaux.lignes() > 0)
+        e << EnregistrementPartagé{CléEntêteLocaux, {SansGuillemet(locaux.texte(0, 0)), SansGuillemet(locaux.texte(0, 1))}};
+    for (int l = 1; l < locaux.lignes(); ++l) {
+        if (locaux.texte(l, 0).trimmed().isEmpty())
             continue;
         e << EnregistrementPartagé{SansGuillemet(locaux.texte(l, 0)), {SansGuillemet(locaux.texte(l, 1))}};
     }
@@ -95,9 +102,14 @@ EnregistrementsPartagés LocauxDeLaGrille(const Grille& locaux)
 
 QStringList TextesLocaux(const EnregistrementsPartagés& locaux)
 {
+    // L'en-tête d'abord, où que l'accord l'ait mis.
     QStringList textes;
     for (const EnregistrementPartagé& e : locaux)
-        textes << e.clé << e.champs.value(0);
+        if (e.clé == CléEntêteLocaux)
+            textes << e.champs.value(0) << e.champs.value(1);
+    for (const EnregistrementPartagé& e : locaux)
+        if (e.clé != CléEntêteLocaux)
+            textes << e.clé << e.champs.value(0);
     return textes;
 }
 

@@ -8,9 +8,13 @@
 // « ParamétrageDépers.txt »  une valeur par ligne : l'enregistrement de la ligne k a la clé
 //                            « k » et un champ, le texte de la ligne.
 // « LocauxListe.txt »        un type de local par paire de lignes : la clé est son nom, le
-//                            champ sa température ; la paire d'en-tête (« Désignation »,
-//                            « °C ») est le premier enregistrement. Une paire coupée à la fin
-//                            se lit avec une température vide, comme la liste la montre.
+//                            champ sa température. La paire d'en-tête (« Désignation »,
+//                            « °C ») est l'enregistrement `CléEntêteLocaux`, ses deux textes
+//                            en champs : aucun type de local ne peut la prendre, et
+//                            l'écriture la met toujours en tête (« Désignation », « °C »
+//                            quand la liste n'en a pas), si bien que le premier type ne
+//                            devient jamais l'en-tête à la relecture. Une paire coupée à la
+//                            fin se lit avec une température vide, comme la liste la montre.
 // « Dideveraviva.ini »       « site », les cellules des lignes du site en un seul champ : un
 //                            site se change d'un tenant, et deux programmes qui en choisissent
 //                            chacun un ne donnent jamais un mélange des deux ; puis
@@ -37,7 +41,9 @@ int LigneValeur(const EnregistrementPartagé& e);
 // L'enregistrement de la ligne `ligne`, de texte `texte`.
 EnregistrementPartagé EnregistrementValeur(int ligne, const QString& texte);
 
-// « LocauxListe.txt ».
+// « LocauxListe.txt ». La clé de l'en-tête : un caractère qu'aucun texte d'un fichier ne
+// tient (hors de Windows-1252, et non caractère d'Unicode).
+inline const QString CléEntêteLocaux = QString(QChar(0xFDD0)) + QStringLiteral("en-tête");
 std::optional<EnregistrementsPartagés> LitLocaux(const QByteArray& octets, QString* raison);
 QByteArray ÉcritLocaux(const EnregistrementsPartagés& locaux);
 // Les types de locaux de la grille, ligne d'en-tête comprise, comme « LocauxListe.txt » les

@@ -267,4 +267,37 @@ TEST_F(FichierPartagéEssai, UnAccordVideLaisseLeFichierAbsent)
     EXPECT_FALSE(QFileInfo::exists(chemin()));
 }
 
+
+// Un fichier qui tient toujours une certaine forme (chaque champ en majuscules, pour l'essai) :
+// l'accord est mis en forme avant d'être écrit, ce que l'autre programme a laissé hors de
+// cette forme compris, en une seule écriture ; rien n'est écrit quand l'accord mis en forme
+// est ce que le fichier tient, et la base est ce qui a été écrit.
+TEST_F(FichierPartagéEssai, LAccordMisEnFormeEstÉcritUneFois)
+{
+    const FichierPartagé::MiseEnForme majuscules = [](const EnregistrementsPartagés& e) {
+        EnregistrementsPartagés r = e;
+        for (EnregistrementPartagé& x : r)
+            for (QString& champ : x.champs)
+                champ = champ.toUpper();
+        return r;
+    };
+    écrit("A=a\nB=B\n");
+    FichierPartagé p(chemin(), LitLignes, ÉcritLignes, majuscules);
+    EnregistrementsPartagés ici;
+    ASSERT_TRUE(p.lit(&ici));
+    écrit("A=a\nB=b\nC=c\n"); // un autre programme
+    ici[1].champs = QStringList{"X"};
+    const FichierPartagé::Issue i = p.enregistre(ici);
+    ASSERT_TRUE(i.réussi);
+    EXPECT_TRUE(i.écrit);
+    EXPECT_EQ(i.conflits.size(), 1); // B changé des deux côtés : « ici » par défaut
+    EXPECT_EQ(Contenu(chemin()), "A=A\nB=X\nC=C\n");
+    EXPECT_EQ(p.base(), i.enregistrements);
+    EXPECT_FALSE(p.changéSurLeDisque());
+    // Déjà en forme, rien de changé : rien n'est écrit.
+    const FichierPartagé::Issue j = p.enregistre(p.base());
+    EXPECT_TRUE(j.réussi);
+    EXPECT_FALSE(j.écrit);
+}
+
 } // namespace

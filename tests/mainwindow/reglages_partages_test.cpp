@@ -79,7 +79,8 @@ TEST(RéglagesPartagés, ValeursParDéfautUneLigneUnEnregistrement)
 
 TEST(RéglagesPartagés, LocauxUnTypeUnEnregistrement)
 {
-    const EnregistrementPartagé entête{"Désignation", {"°C"}};
+    // L'en-tête est un enregistrement qu'aucun type de local ne peut prendre.
+    const EnregistrementPartagé entête{CléEntêteLocaux, {"Désignation", "°C"}};
     const Cas cas[] = {
         {"l'en-tête et deux types, accentués (Windows-1252)",
          Lignes({"Désignation", "°C", "Bureau", "20", "Séjour", "20"}),
@@ -93,9 +94,21 @@ TEST(RéglagesPartagés, LocauxUnTypeUnEnregistrement)
         {"la dernière paire coupée : la température vide, comme la liste la montre",
          Lignes({"Désignation", "°C", "Atelier"}), {entête, {"Atelier", {""}}},
          Lignes({"Désignation", "°C", "Atelier", ""})},
+        {"un type nommé « Désignation » reste un type", Lignes({"Désignation", "°C", "Désignation", "12"}),
+         {entête, {"Désignation", {"12"}}}},
+        {"l'en-tête blanc, gardé tel quel", Lignes({"", "", "Bureau", "19"}),
+         {{CléEntêteLocaux, {"", ""}}, {"Bureau", {"19"}}}},
     };
     for (const Cas& c : cas)
         Vérifie(c, [](const QByteArray& o) { return LitLocaux(o, nullptr); }, ÉcritLocaux);
+
+    // L'en-tête s'écrit toujours en tête : où que l'accord l'ait mis, et « Désignation »,
+    // « °C » quand la liste ne l'a plus (un fichier ôté par un autre programme) ; le premier
+    // type ne devient jamais l'en-tête à la relecture.
+    EXPECT_EQ(ÉcritLocaux({{"Bureau", {"19"}}}).toStdString(), Lignes({"Désignation", "°C", "Bureau", "19"}).toStdString());
+    EXPECT_EQ(ÉcritLocaux({{"Bureau", {"19"}}, entête, {"Garage", {"10"}}}).toStdString(),
+              Lignes({"Désignation", "°C", "Bureau", "19", "Garage", "10"}).toStdString());
+    EXPECT_EQ(ÉcritLocaux({}).toStdString(), Lignes({"Désignation", "°C"}).toStdString());
 
     // La grille comme le fichier l'écrit : l'en-tête toujours, un nom blanc omis, un
     // guillemet devenu une apostrophe.

@@ -1,5 +1,7 @@
 #include "dossier_essai.h"
 
+#include "commun/ecritures_comptees.h"
+
 #include "core/cp1252.h"
 #include "core/grille.h"
 #include "core/messages.h"
@@ -11,7 +13,9 @@
 #include "mainwindow/reglages.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -506,6 +510,163 @@ TEST(Parametrage, ParamétrageGénéralNeReçoitQueLesLignesChangées)
         EXPECT_TRUE(général.enAttente.vide());
         EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).toStdString(), c.attendu.toStdString());
         EXPECT_TRUE(dossier.lit(QStringLiteral("LocauxListe.txt")) == locaux);
+    }
+}
+
+// Ce qu'un autre programme a mis dans « ParamétrageDépers.txt » depuis que celui-ci l'a lu,
+// hors de ce que « Valider » retient (une valeur hors bornes, des lignes coupées) : repris
+// dans la même et seule écriture que les lignes changées ici, jamais écrit tel quel puis
+// réécrit ; la question d'une ligne changée des deux côtés nomme les deux valeurs, comme
+// toujours.
+TEST(Parametrage, ParamétrageGénéralRepritEnUneSeuleÉcriture)
+{
+    const QStringList général = {"19", "0.15", "1.00", "0.00", "0.90", "0.80", "60", "3", "2.70", "7.00", "26"};
+    const auto octets = [](const QStringList& valeurs) {
+        QByteArray o;
+        for (const QString& v : valeurs)
+            o += '"' + v.toLatin1() + "\"\r\n";
+        return o;
+    };
+    const auto avec = [](QStringList v, int ligne, const QString& valeur) {
+        v[ligne - 1] = valeur;
+        return v;
+    };
+    const QString question = QStringLiteral(
+        "La valeur par défaut « Température dans les locaux (°C) » a été modifiée aussi par un autre programme "
+        "pendant qu'elle était modifiée ici : elle vaut « 35 » pour l'autre programme et « 21 » ici.\n\n"
+        "Garder « 21 », ce qui a été tapé ici ? (Non garde « 35 ».)");
+    struct Cas {
+        const char* quoi;
+        QByteArray autre; // ce que l'autre programme écrit après la lecture de celui-ci
+        std::map<int, QString> changées;
+        QList<RéponseMessage> réponses;
+        QStringList questions;
+        QByteArray attendu;
+        int écritures;
+    };
+    const QList<Cas> cas = {
+        {"l'autre écrit 35 °C, le pas de pose changé ici : 35 repris en 20", octets(avec(général, 1, "35")),
+         {{2, "0.25"}}, {}, {}, octets(avec(avec(général, 1, "20"), 2, "0.25")), 1},
+        {"l'autre coupe le fichier après la neuvième ligne, rien de changé ici : les deux lignes refaites",
+         octets(général.mid(0, 9)), {}, {}, {}, octets(général.mid(0, 9) + QStringList{"5.00", "28"}), 1},
+        {"l'autre écrit « abc » en tau, coupé, et la température changée des deux côtés : « Oui »",
+         octets(avec(avec(général, 1, "35"), 3, "abc").mid(0, 8)), {{1, "21"}}, {RéponseMessage::Oui}, {question},
+         octets(avec(avec(général.mid(0, 8), 1, "21"), 3, "1.00") + QStringList{"2.50", "5.00", "28"}), 1},
+        {"la même, « Non » : les 35 °C de l'autre, repris en 20", octets(avec(général, 1, "35")), {{1, "21"}},
+         {RéponseMessage::Non}, {question}, octets(avec(général, 1, "20")), 1},
+        {"l'autre écrit des valeurs justes, rien de changé ici : rien d'écrit", octets(avec(général, 10, "10.00")), {},
+         {}, {}, octets(avec(général, 10, "10.00")), 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierEssai dossier;
+        dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), octets(général));
+        Paramétrage p;
+        MessagesScriptés messages;
+        ParamétrageGénéral partagé;
+        InitialiseParamétrage(p, partagé, messages);
+        ASSERT_TRUE(messages.montrés().isEmpty());
+        dossier.écritOctets(QStringLiteral("ParamétrageDépers.txt"), c.autre);
+        ÉcrituresComptées écritures(dossier.racine(), QStringLiteral("ParamétrageDépers.txt"));
+        ASSERT_TRUE(écritures.actif());
+        partagé.enAttente.valeurs = c.changées;
+        for (RéponseMessage r : c.réponses)
+            messages.prévoit(r);
+        EXPECT_TRUE(ÉcritParamétrageGénéral(p, partagé, messages));
+        EXPECT_EQ(messages.textes(), c.questions);
+        EXPECT_EQ(écritures.écritures(), c.écritures);
+        EXPECT_EQ(dossier.lit(QStringLiteral("ParamétrageDépers.txt")).toStdString(), c.attendu.toStdString());
+        // Ce que le fichier tient, la fenêtre le montre.
+        const QStringList attendues = LitTextesFichier(FichiersRéglages::ParamétrageDépers).value_or(QStringList());
+        for (const LigneDéfaut& l : LignesDéfauts()) {
+            if (l.ligne != ValeursDéfaut::LigneÉtanchéité) {
+                EXPECT_EQ(p.FeuilleValeursParDéfaut.texte(l.ligne, 1), attendues.value(l.ligne - 1)) << l.ligne;
+            }
+        }
+    }
+}
+
+// « LocauxListe.txt » ôté ou vidé par un autre programme pendant que celui-ci tourne : sans
+// changement de la liste, rien n'est écrit et la liste reste entière ; un type changé refait
+// le fichier en une écriture, l'en-tête en tête et chaque type gardé, sans question (aucun
+// type n'a été supprimé ailleurs). Un type que l'autre a vraiment supprimé et que celui-ci a
+// changé est demandé, et l'en-tête reste.
+TEST(Parametrage, FichierDesLocauxÔtéParUnAutreProgramme)
+{
+    const QString bureauSupprimé = QStringLiteral(
+        "Le type de local « Bureau » a été supprimé par un autre programme pendant qu'il était modifié ici.\n\n"
+        "Le garder, avec ce qui a été changé ici ? (Non le laisse supprimé.)");
+    struct Cas {
+        const char* quoi;
+        std::function<void(const DossierEssai&)> autre;
+        QString bureau; // la température tapée ici ; vide : rien de changé
+        QList<RéponseMessage> réponses;
+        QStringList questions;
+        bool absentEnsuite;
+        int écritures;
+    };
+    const auto ôté = [](const DossierEssai& d) { d.retire(QStringLiteral("LocauxListe.txt")); };
+    const auto vidé = [](const DossierEssai& d) { d.écritOctets(QStringLiteral("LocauxListe.txt"), {}); };
+    const auto sansBureau = [](const DossierEssai& d) {
+        QStringList textes = LitTextesFichier(FichiersRéglages::LocauxListe).value_or(QStringList());
+        const qsizetype i = textes.indexOf(QStringLiteral("Bureau"));
+        ASSERT_GT(i, 1);
+        textes.remove(i, 2);
+        QStringList lignes;
+        for (const QString& t : textes)
+            lignes << u'"' + t + u'"';
+        d.écrit(QStringLiteral("LocauxListe.txt"), lignes);
+    };
+    const Cas cas[] = {
+        {"ôté, rien de changé : rien d'écrit", ôté, {}, {}, {}, true, 0},
+        {"ôté, Bureau à 22 °C : le fichier refait entier", ôté, "22", {}, {}, false, 1},
+        {"vidé, Bureau à 22 °C : de même", vidé, "22", {}, {}, false, 1},
+        {"Bureau supprimé par l'autre, changé ici : demandé, « Oui » le garde", sansBureau, "22",
+         {RéponseMessage::Oui}, {bureauSupprimé}, false, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierEssai dossier;
+        Paramétrage p;
+        MessagesScriptés messages;
+        ParamétrageGénéral partagé;
+        InitialiseParamétrage(p, partagé, messages);
+        ASSERT_TRUE(messages.montrés().isEmpty());
+        const Paramétrage ouverture = p;
+        const Grille avant = p.FeuilleLocaux;
+        c.autre(dossier);
+        ÉcrituresComptées écritures(dossier.racine(), QStringLiteral("LocauxListe.txt"));
+        ASSERT_TRUE(écritures.actif());
+        Grille attendue = p.FeuilleLocaux;
+        if (!c.bureau.isEmpty()) {
+            int ligne = 1;
+            while (ligne < p.FeuilleLocaux.lignes() && p.FeuilleLocaux.texte(ligne, 0) != u"Bureau")
+                ++ligne;
+            ASSERT_LT(ligne, p.FeuilleLocaux.lignes());
+            p.FeuilleLocaux.fixeTexte(ligne, 1, c.bureau);
+            attendue.fixeTexte(ligne, 1, c.bureau);
+        }
+        for (RéponseMessage r : c.réponses)
+            messages.prévoit(r);
+        EXPECT_TRUE(ValideEtÉcritParamétrage(p, ouverture, partagé, messages));
+        EXPECT_EQ(messages.textes(), c.questions);
+        EXPECT_EQ(écritures.écritures(), c.écritures);
+        // La liste de ce programme reste entière.
+        EXPECT_TRUE(MêmesTextes(p.FeuilleLocaux, attendue)) << p.FeuilleLocaux.lignes() << " lignes";
+        if (c.absentEnsuite) {
+            EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("LocauxListe.txt"))));
+            continue;
+        }
+        // Relu par un programme qui démarre : l'en-tête, chaque type gardé, Bureau à 22 °C.
+        const QStringList textes = LitTextesFichier(FichiersRéglages::LocauxListe).value_or(QStringList());
+        EXPECT_EQ(textes.mid(0, 2), QStringList({"Désignation", "°C"}));
+        Paramétrage relu;
+        MessagesScriptés silence;
+        ParamétrageGénéral généralRelu;
+        InitialiseParamétrage(relu, généralRelu, silence);
+        EXPECT_TRUE(silence.montrés().isEmpty()) << silence.textes().join(u'\n').toStdString();
+        EXPECT_EQ(relu.FeuilleLocaux.lignes(), avant.lignes());
+        EXPECT_TRUE(MêmesTextes(relu.FeuilleLocaux, attendue));
     }
 }
 

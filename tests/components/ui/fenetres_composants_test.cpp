@@ -12,6 +12,7 @@
 #include "core/messages.h"
 
 #include "commun/application_test.h"
+#include "commun/utilisateur_ordinaire.h"
 #include "components/catalogue_essai.h"
 #include "components/feuille_essai.h"
 
@@ -186,6 +187,79 @@ TEST(FrmComposants, SupprimerDemandeOuiOuNon)
     QTest::mouseClick(b.fenêtre->bouton(2), Qt::LeftButton);
     EXPECT_FALSE(b.disque.existe("Isolants/Laines/Laine 035.txt"));
     EXPECT_EQ(b.fenêtre->légende(0)->text(), "Sélectionner un composant.");
+}
+
+// « Enregistrer » dans un catalogue où un dossier ne peut pas être créé (dossier en lecture
+// seule) : le message nomme le dossier et la cause, pas le nom tapé ; rien n'est créé, la
+// fenêtre reste en édition avec ce qui a été tapé, et le même « Enregistrer » écrit quand le
+// dossier redevient permis. Un nom aux caractères interdits reste refusé comme tel. En
+// superutilisateur, le geste est fait en utilisateur ordinaire (il passerait outre les droits).
+TEST(FrmComposants, UnDossierQuiNePeutPasÊtreCrééDitSaCause)
+{
+    struct Cas {
+        const char* quoi;
+        QString verrouillé; // le dossier mis en lecture seule, relatif au catalogue
+        QStringList noms;   // catégorie, variété, composant tapés
+        QString message;    // %1 : le dossier du catalogue
+    };
+    const Cas cas[] = {
+        {"une catégorie nouvelle, le catalogue en lecture seule", "",
+         {"Plâtres et enduits", "Plaques de plâtre", "Plaque de plâtre standard BA13"},
+         "Impossible de créer le dossier « %1/Plâtres et enduits » (la création d'un dossier dans « %1 » n'est pas "
+         "permise)."},
+        {"une variété nouvelle, sa catégorie en lecture seule", "Isolants",
+         {"Isolants", "Bétons de granulats courants", "Laine 035"},
+         "Impossible de créer le dossier « %1/Isolants/Bétons de granulats courants » (la création d'un dossier dans "
+         "« %1/Isolants » n'est pas permise)."},
+        {"une variété aux caractères interdits : son nom est refusé", "Isolants", {"Isolants", "Laines/Bois", "Laine 035"},
+         "Nom de variété erroné.\nVeuillez n'utiliser que des caractères autorisés."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        BancFrmComposants b;
+        const QString verrouillé = QDir::cleanPath(b.disque.dossier + u'/' + c.verrouillé);
+        b.clic("Isolants/Laines/Laine 035");
+        QTest::mouseClick(b.fenêtre->bouton(1), Qt::LeftButton);
+        ASSERT_EQ(b.fenêtre->bouton(1)->text(), "Enregistrer");
+        for (int i = 0; i < 3; ++i) {
+            auto* saisie = qobject_cast<QLineEdit*>(b.fenêtre->caseValeur(i));
+            ASSERT_NE(saisie, nullptr) << i;
+            // Tapé caractère par caractère, les accents compris.
+            saisie->setFocus();
+            saisie->selectAll();
+            QTest::keyClick(saisie, Qt::Key_Delete);
+            for (const QChar lettre : c.noms[i]) {
+                QTest::sendKeyEvent(QTest::Press, saisie, Qt::Key_unknown, QString(lettre), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, saisie, Qt::Key_unknown, QString(lettre), Qt::NoModifier);
+            }
+        }
+        const QStringList avant = b.disque.contenu();
+        UtilisateurOrdinaire::Appartient(b.disque.temporaire.path());
+        QFile::setPermissions(verrouillé, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        {
+            UtilisateurOrdinaire ordinaire;
+            ASSERT_TRUE(ordinaire.ordinaire());
+            QTest::mouseClick(b.fenêtre->bouton(1), Qt::LeftButton);
+        }
+        QFile::setPermissions(verrouillé, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_EQ(b.messages.montrés().size(), 1) << b.messages.textes().join(u'\n').toStdString();
+        const MessageMontré& m = b.messages.montrés()[0];
+        EXPECT_EQ(m.texte, c.message.contains(u"%1") ? c.message.arg(b.disque.dossier) : c.message);
+        EXPECT_EQ(m.icône, IcôneMessage::Critique);
+        EXPECT_EQ(m.titre, "Vestrane");
+        EXPECT_EQ(b.disque.contenu(), avant);
+        EXPECT_EQ(b.fenêtre->bouton(1)->text(), "Enregistrer");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(b.fenêtre->texteCase(i), c.noms[i]) << i;
+        if (c.message.contains(u"%1")) {
+            // Le dossier permis de nouveau, le même « Enregistrer » écrit.
+            b.messages.vide();
+            QTest::mouseClick(b.fenêtre->bouton(1), Qt::LeftButton);
+            EXPECT_TRUE(b.messages.montrés().isEmpty()) << b.messages.textes().join(u'\n').toStdString();
+            EXPECT_TRUE(b.disque.existe(c.noms.join(u'/') + ".txt"));
+        }
+    }
 }
 
 TEST(FrmResistanceSuperficielle, PréréglageSaisieEtValider)

@@ -37,8 +37,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -381,6 +383,70 @@ TEST(ParamétrageDeuxProgrammes, LaFenêtreMontreCeQueLeParamétrageGénéralTie
         EXPECT_TRUE(f.dossier.lit(FichiersRéglages::LocauxListe) == locaux);
         EXPECT_EQ(f.fenêtre.logique().dessinModifié(), modifié);
         EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+    }
+}
+
+// « LocauxListe.txt » ôté par un autre programme (ici « rm », un vrai processus) pendant que
+// « Paramétrage » est ouvert : un type changé puis « Valider » refait le fichier entier, l'en-tête
+// en tête et chaque type de la liste, sans question ; il se relit entier. Rien de changé :
+// rien n'est écrit, et la liste de la fenêtre, rouverte, reste entière.
+TEST(ParamétrageDeuxProgrammes, LaListeDesLocauxÔtéeParUnAutreSeRefaitEntière)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    struct Cas {
+        const char* quoi;
+        QString typeChangé; // le type dont la température est tapée ; vide : rien de changé
+        bool absentEnsuite;
+    };
+    const Cas cas[] = {
+        {"« Salle de bains » à 24 °C : le fichier refait entier", QStringLiteral("Salle de bains"), false},
+        {"rien de changé : rien d'écrit", {}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        FenêtreCanevasEssai f;
+        MèneDialogues dialogues;
+        const QString chemin = f.dossier.chemin(FichiersRéglages::LocauxListe);
+        QStringList types; // les types de la liste, dans l'ordre de la fenêtre
+        OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+            if (!c.typeChangé.isEmpty())
+                TapeLeType(p, c.typeChangé, QStringLiteral("24"));
+            ASSERT_EQ(QProcess::execute(QStringLiteral("rm"), {chemin}), 0);
+            ASSERT_FALSE(QFileInfo::exists(chemin));
+            QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(f.messages.montrés().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        const Grille& locaux = f.étude.paramétrage.FeuilleLocaux;
+        for (int l = 1; l < locaux.lignes(); ++l)
+            if (!locaux.texte(l, 0).isEmpty())
+                types << locaux.texte(l, 0) + u'=' + locaux.texte(l, 1);
+        EXPECT_EQ(types.size(), 14) << types.join(u'|').toStdString();
+        if (!c.typeChangé.isEmpty()) {
+            EXPECT_TRUE(types.contains(c.typeChangé + QStringLiteral("=24")));
+        }
+        if (c.absentEnsuite) {
+            EXPECT_FALSE(QFileInfo::exists(chemin));
+            // Rouverte, la fenêtre montre toujours chaque type.
+            int lignes = 0;
+            OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
+                lignes = p.grilleLocaux()->grille()->lignes();
+                QTest::mouseClick(p.boutonValider(), Qt::LeftButton);
+            });
+            EXPECT_EQ(lignes, 1 + 14 + 1);
+            EXPECT_FALSE(QFileInfo::exists(chemin));
+            continue;
+        }
+        // Le fichier relu : l'en-tête d'abord, puis chaque type de la fenêtre.
+        const QStringList textes = LitTextesFichier(FichiersRéglages::LocauxListe).value_or(QStringList());
+        ASSERT_EQ(textes.size(), 2 + 2 * types.size());
+        EXPECT_EQ(textes.mid(0, 2), QStringList({"Désignation", "°C"}));
+        QStringList relus;
+        for (qsizetype i = 2; i + 1 < textes.size(); i += 2)
+            relus << textes[i] + u'=' + textes[i + 1];
+        relus.sort();
+        QStringList attendus = types;
+        attendus.sort();
+        EXPECT_EQ(relus, attendus);
     }
 }
 
