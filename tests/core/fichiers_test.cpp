@@ -374,10 +374,12 @@ TEST(DossierProgramme, DisquePleinNeCompteQueCeQuiManqueVraiment)
     DossierLivré livré;
     QTemporaryDir racine;
     const QString cible = racine.filePath(QStringLiteral("Ombrelis"));
-    for (auto i = livré.fichiers.cbegin(); i != livré.fichiers.cend(); ++i)
-        if (i.key() != QStringLiteral("Volets.txt"))
+    for (auto i = livré.fichiers.cbegin(); i != livré.fichiers.cend(); ++i) {
+        if (i.key() != QStringLiteral("Volets.txt")) {
             ASSERT_TRUE(EnregistreFichier(cible + u'/' + i.key(),
                                           i.key() == QStringLiteral("WarmEdge.txt") ? QByteArray() : i.value()));
+        }
+    }
     QString erreur;
     {
         DisquePlein plein(100);
