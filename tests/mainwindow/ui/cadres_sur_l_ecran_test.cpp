@@ -36,10 +36,17 @@ void Relève(QList<CadreVu>& vus, const QString& quoi, QWidget& w)
 {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }, 3000)) << quoi.toStdString();
     AttendsLeCalme();
-    // Le temps qu'un gestionnaire de fenêtres lent serve les demandes de place.
-    QTest::qWait(300);
-    AttendsLeCalme();
-    const std::optional<QRect> cadre = CadreÀLÉcran(&w);
+    // Le temps qu'un gestionnaire de fenêtres lent (une machine chargée) serve les demandes
+    // de place : le cadre est relu jusqu'à ce qu'il ne bouge plus (trois lectures pareilles,
+    // à 100 ms d'écart, en 3 s au plus).
+    std::optional<QRect> cadre = CadreÀLÉcran(&w);
+    for (int pareilles = 0, i = 0; pareilles < 3 && i < 30; ++i) {
+        QTest::qWait(100);
+        AttendsLeCalme();
+        const std::optional<QRect> relu = CadreÀLÉcran(&w);
+        pareilles = relu == cadre ? pareilles + 1 : 0;
+        cadre = relu;
+    }
     ASSERT_TRUE(cadre.has_value()) << quoi.toStdString();
     vus << CadreVu{quoi, *cadre, ZoneUtile(w)};
 }
