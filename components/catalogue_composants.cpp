@@ -400,6 +400,8 @@ void CatalogueComposants::Command2_Click()
                                    BoutonsMessage::Ok, IcôneMessage::Critique, Titre);
                 return;
             }
+            // Un composant livré supprimé ici n'est pas remis au démarrage suivant.
+            DossierProgramme::NoteRetiréParLeProgramme(chemin);
         }
         // Ce que la fenêtre sait du fichier : il n'existe plus (« Enregistrer » le recrée).
         if (lu)

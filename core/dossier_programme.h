@@ -39,7 +39,12 @@ extern const QString RegistreFichiersReçus;
 // n'a pas encore reçu y est copié entier, au travers d'un fichier temporaire renommé, si
 // bien qu'aucun fichier vide ou coupé n'y reste, même sur un disque plein ou quand le
 // programme est tué. Le registre `RegistreFichiersReçus` de `cible` retient les fichiers
-// reçus : un fichier reçu que la personne a changé ou retiré n'est plus touché. Un fichier
+// reçus : un fichier reçu que la personne a changé n'est jamais remplacé ; un fichier reçu
+// qu'elle a supprimé est copié de nouveau (elle reçoit ainsi la version livrée), sauf quand
+// c'est le programme qui l'a retiré ou renommé (`NoteRetiréParLeProgramme`). Les restes de
+// copies interrompues (« <nom>.XXXXXX ») sont retirés dès qu'aucun programme ne les écrit.
+// Les fichiers de la gestion des sources (« .gitattributes »…) ne sont jamais copiés. Un
+// dossier complet n'est relu que dans ses dossiers changés depuis la dernière revue. Un fichier
 // déjà là sans être au registre (dossier rempli par une version précédente, qui n'en
 // tenait pas) est gardé tel quel, sauf s'il n'est que le fichier livré coupé par une
 // copie interrompue (vide, ou son début arrêté au milieu d'une ligne) : il est copié de
@@ -50,6 +55,11 @@ extern const QString RegistreFichiersReçus;
 // avec un message qui nomme le premier fichier non copié, la cause et le nombre de
 // fichiers qui manquent encore.
 bool copieManquants(const QString& source, const QString& cible, QString* erreur = nullptr);
+
+// Le fichier ou le dossier `chemin` du dossier programme vient d'être supprimé ou renommé par
+// le programme (une entrée d'une bibliothèque que la personne a supprimée ou renommée) :
+// s'il était livré, il n'y est jamais remis par `copieManquants`.
+void NoteRetiréParLeProgramme(const QString& chemin);
 
 // Chemin d'un fichier du dossier programme à partir d'un nom fixé par le programme,
 // écrit à la manière des textes « \Dossier\Nom.txt » : les « \ » deviennent des

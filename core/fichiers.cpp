@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -412,6 +413,9 @@ bool CopieFichierEntier(const QString& source, const QString& cible, bool rempla
             return échec(RaisonÉchecFichier(temporaire, true));
     }
     const QString nomTemporaire = temporaire.fileName();
+    // Verrouillé tant qu'il s'écrit : le démarrage d'un autre programme qui retire les restes
+    // des copies interrompues le laisse (core/completion_dossier.cpp).
+    ::flock(temporaire.handle(), LOCK_EX | LOCK_NB);
     const auto abandonne = [&](const QString& texte) {
         temporaire.close();
         QFile::remove(nomTemporaire);

@@ -897,6 +897,10 @@ bool CalculsPlancher::renomme(IdNoeud id, const QString& texte)
         return false;
     }
     arbre.renomme(id, texte, préfixe + texte);
+    // Un plancher ou un revêtement livré renommé ici n'est pas remis sous son ancien nom au
+    // démarrage suivant.
+    if (existait)
+        DossierProgramme::NoteRetiréParLeProgramme(*ancienChemin);
     if (existait)
         m_planchersLus.renommés(*ancienChemin, *nouveauChemin, genre == GenreNoeud::Revêtement ? 1 : 2, texte);
     if (genre == GenreNoeud::Revêtement) {
@@ -963,6 +967,9 @@ void CalculsPlancher::supprime()
             refuse(QStringLiteral("Le fichier du plancher « %1 » n'a pas pu être supprimé.").arg(nom));
             return;
         }
+        // Un plancher livré supprimé ici n'est pas remis au démarrage suivant.
+        if (chemin)
+            DossierProgramme::NoteRetiréParLeProgramme(*chemin);
     } else {
         const std::optional<QString> chemin = cheminRevêtement(id);
         if (chemin && QFileInfo(*chemin).isDir()) {
@@ -995,7 +1002,10 @@ void CalculsPlancher::supprime()
                         continue;
                     }
                 }
-                ok = QFile::remove(dossier.filePath(f)) && ok;
+                if (QFile::remove(dossier.filePath(f)))
+                    DossierProgramme::NoteRetiréParLeProgramme(dossier.filePath(f));
+                else
+                    ok = false;
             }
             ok = ok && (!gardés.isEmpty() || QDir().rmdir(*chemin));
             if (!ok || !gardés.isEmpty()) {

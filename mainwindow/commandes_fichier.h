@@ -53,6 +53,15 @@ public:
     // message qui dit où elles sont : au lancement du programme et après l'ouverture d'un
     // dessin.
     virtual void AnnonceSauvegardesInterrompues() {}
+    // Fin normale du programme, après la question de l'enregistrement. `travailNonEnregistré` :
+    // le dessin n'a pas tout le travail de l'étude ; la sauvegarde automatique qui le tient
+    // (écrite encore, sauf `sauvegardeÀJour`) n'est alors reprise par aucun autre programme,
+    // qui la met à part et le dit.
+    virtual void FinDuProgramme(bool travailNonEnregistré, bool sauvegardeÀJour)
+    {
+        (void)travailNonEnregistré;
+        (void)sauvegardeÀJour;
+    }
 };
 
 // Réalisation d'attente tant que le fichier de dessin n'est pas branché : chaque commande

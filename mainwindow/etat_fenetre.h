@@ -36,6 +36,9 @@ struct ÉtatFenêtrePrincipale {
 
     // --- Bande d'aide ---
     QString texteAide = QStringLiteral("Sélectionnez une commande\n"); // `LabelMessage`
+    // L'échec de la sauvegarde automatique, montré en tête de la boîte d'aide jusqu'à ce
+    // qu'une sauvegarde réussisse (vide : aucun).
+    QString échecSauvegardeAutomatique;
     // `LabelOrtho` et `Label_Aimant` montrent en gras le mode orthogonal et l'aimant de
     // l'éditeur (`ÉtatÉditeur::ModeOrtho`, `ÉtatÉditeur::AimantEnGras`).
 

@@ -243,9 +243,16 @@ void FenêtrePrincipale::suitLeSiteDansLAide()
 QString FenêtrePrincipale::aideMontrée() const
 {
     const ÉtatÉditeur& é = éditeur.état();
-    if (!é.AimantEnGras || état.aideModifiable)
+    if (état.aideModifiable)
         return état.texteAide;
-    return (é.grilleDePose() ? AideGrilleDePose() : AideAimantArmé()) + QStringLiteral("\r\n") + état.texteAide;
+    QString aide = é.AimantEnGras
+        ? (é.grilleDePose() ? AideGrilleDePose() : AideAimantArmé()) + QStringLiteral("\r\n") + état.texteAide
+        : état.texteAide;
+    // Une sauvegarde automatique qui échoue reste dite en tête, où la personne regarde,
+    // quelle que soit l'aide de la commande.
+    if (!état.échecSauvegardeAutomatique.isEmpty())
+        aide.prepend(état.échecSauvegardeAutomatique + QStringLiteral("\r\n"));
+    return aide;
 }
 
 void FenêtrePrincipale::écritAide(const QString& texte)

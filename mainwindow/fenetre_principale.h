@@ -291,6 +291,9 @@ public:
     // « Quitter » : la demande de fermeture, puis la sauvegarde automatique ; vrai quand le
     // programme doit finir.
     bool Command5_Click();
+    // La question et les fermetures communes à la case de fermeture et à « Quitter » : vrai
+    // quand le programme doit finir.
+    bool demandeFin();
 
 private:
     enum class Suite { Continuer, Renoncer };

@@ -7,6 +7,9 @@
 // n'est à perdre d'un dessin qu'on vient d'enregistrer ou d'ouvrir.
 // « Annuler », une boîte d'enregistrement abandonnée ou un enregistrement en échec
 // laissent le programme et le dessin tels quels.
+// Une fin normale dont le dessin n'a pas tout le travail (« Non » à la question) garde la
+// sauvegarde automatique qui le tient : aucun programme ne la reprend ; le suivant la met
+// à part et le dit.
 
 #include "mainwindow/fenetre_principale.h"
 
@@ -117,6 +120,14 @@ void FenêtrePrincipale::Timer1_Timer()
 
 bool FenêtrePrincipale::Form_QueryUnload()
 {
+    if (!demandeFin())
+        return false;
+    fichier().FinDuProgramme(dessinModifié(), false);
+    return true;
+}
+
+bool FenêtrePrincipale::demandeFin()
+{
     if (proposeEnregistrement() == Suite::Renoncer)
         return false;
     // Les dialogues gardent ce qu'ils montrent, après l'enregistrement : ces mises à jour
@@ -137,8 +148,9 @@ bool FenêtrePrincipale::Command5_Click()
     // « Quitter » finit le programme comme la fermeture de la fenêtre (les réglages qui
     // attendent d'être écrits le sont, ou la personne est prévenue), la sauvegarde
     // automatique écrite en plus.
-    if (!Form_QueryUnload())
+    if (!demandeFin())
         return false;
     fichier().SauvegardeAutomatique();
+    fichier().FinDuProgramme(dessinModifié(), true);
     return true;
 }

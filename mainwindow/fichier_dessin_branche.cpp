@@ -23,10 +23,13 @@ FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, Demande
         return m_commandes.nomSauvegardeAutomatique();
     })
 {
-    m_sauvegarde.fixeSignalement([this](const QString& texte) { m_fenêtre.état.texteAide = texte; });
-    m_sauvegarde.fixeRétablissement([this](const QString& échec, const QString& réussite) {
-        if (m_fenêtre.état.texteAide == échec)
-            m_fenêtre.état.texteAide = réussite;
+    // L'échec reste dit en tête de la boîte d'aide, quelles que soient les commandes, jusqu'à
+    // la prochaine sauvegarde réussie, qui le dit à sa place dans l'aide du moment.
+    m_sauvegarde.fixeSignalement(
+        [this](const QString& texte) { m_fenêtre.état.échecSauvegardeAutomatique = texte; });
+    m_sauvegarde.fixeRétablissement([this](const QString&, const QString& réussite) {
+        m_fenêtre.état.échecSauvegardeAutomatique.clear();
+        m_fenêtre.état.texteAide = réussite + QStringLiteral("\r\n") + m_fenêtre.état.texteAide;
     });
     m_sauvegarde.fixeNomDessin([this] { return m_commandes.NomFichierCourant(); });
 }
@@ -125,6 +128,11 @@ void FichierDessinBranche::AnnonceSauvegardesInterrompues()
     if (!gardées.isEmpty())
         m_fenêtre.messages().information(MessageSauvegardesGardées(gardées, CommandesDessin::NomSansFichier),
                                          IcôneMessage::Information, QStringLiteral("Vestrane"));
+}
+
+void FichierDessinBranche::FinDuProgramme(bool travailNonEnregistré, bool sauvegardeÀJour)
+{
+    m_sauvegarde.termine(travailNonEnregistré, sauvegardeÀJour);
 }
 
 void FichierDessinBranche::ExportationDideveraviva()

@@ -26,6 +26,7 @@ public:
     void ExportationDideveraviva() override;
     bool NouveauDessin() override;
     void AnnonceSauvegardesInterrompues() override;
+    void FinDuProgramme(bool travailNonEnregistré, bool sauvegardeÀJour) override;
 
     CommandesDessin& commandes() { return m_commandes; }
     ::SauvegardeAutomatique& sauvegarde() { return m_sauvegarde; }

@@ -65,3 +65,14 @@ bool SauvegardeAutomatique::sauvegarde()
     m_échecSignalé = true;
     return false;
 }
+
+void SauvegardeAutomatique::termine(bool travailNonEnregistré, bool àJour)
+{
+    if (!travailNonEnregistré) {
+        m_place.libère();
+        return;
+    }
+    if (!àJour)
+        sauvegarde();
+    m_place.garde();
+}

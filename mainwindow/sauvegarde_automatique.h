@@ -4,8 +4,10 @@
 // programme sous le nom de fichier du dessin courant (« Dessin.vec » tant qu'il n'en a pas).
 // Ce nom est tenu par ce programme seul (mainwindow/sauvegardes_interrompues.h) : quand un
 // autre programme en marche le tient, ou qu'il porte la sauvegarde d'un programme arrêté
-// sans finir, la sauvegarde va sous « <radical> (2).vec »… Le nom est rendu à la fin du
-// programme (destruction de l'objet).
+// sans finir ou fermé sans enregistrer, la sauvegarde va sous « <radical> (2).vec »… À la fin
+// normale du programme (`termine`), le nom est rendu quand le dessin tient tout le travail ;
+// sinon la sauvegarde, écrite une dernière fois, est gardée pour le programme suivant, qui la
+// met à part et le dit. La destruction de l'objet sans `termine` rend le nom.
 //
 // Le minuteur de la fenêtre principale appelle `tic()` toutes les 100 ms ; une
 // sauvegarde part quand plus de 60 secondes ont passé depuis la précédente, mesurées sur
@@ -55,6 +57,10 @@ public:
     bool tic();
     // Sauvegarde tout de suite. Faux quand elle a échoué.
     bool sauvegarde();
+    // Fin normale du programme. `travailNonEnregistré` : le dessin n'a pas tout le travail de
+    // l'étude (la personne a répondu de ne pas l'enregistrer) ; la sauvegarde, écrite encore
+    // si elle n'est pas `àJour`, est gardée et son nom n'est pas rendu. Sinon le nom est rendu.
+    void termine(bool travailNonEnregistré, bool àJour);
 
     // Chemin du fichier que la prochaine sauvegarde écrira ; son nom est pris pour ce
     // programme.

@@ -13,11 +13,24 @@
 // programme vivant garde toujours son verrou, même quand le système a donné son numéro à un
 // autre.
 //
+// Un verrou naît entier : écrit à côté sous un nom à lui, déjà tenu, puis lié sous son nom
+// (`link`, qui ne remplace rien). Un verrou présent sous son nom et que personne ne tient est
+// donc toujours celui d'un programme qui ne l'a pas retiré, qu'il soit écrit, vide (un disque
+// plein au moment de l'écrire) ou illisible : ce n'est jamais un nom libre.
+//
 // Une sauvegarde interrompue n'est jamais écrasée : aucun programme ne prend son nom, et
 // `GardeSauvegardesInterrompues` la met à part sous « <radical> (interrompu le
 // AAAA-MM-JJ à HH h MM).vec » (la date de sa dernière écriture) et retire son verrou ;
 // l'appelant dit à la personne où elle est (`MessageSauvegardesGardées`). La sauvegarde
 // est un dessin : elle s'ouvre par « Charger un dessin ».
+//
+// À sa fin normale, un programme dont la sauvegarde tient du travail que son dessin n'a pas
+// (fermé sans l'enregistrer) laisse son verrou, marqué « fermé sans enregistrer »
+// (`PlaceSauvegarde::garde`) : la sauvegarde n'est pas reprise par le programme suivant, qui
+// la met à part sous « <radical> (non enregistré le …).vec » et le dit, sauf quand elle tient
+// le même dessin que le fichier qu'elle sauvegardait (comparés par ce qu'ils portent, la vue
+// mise à part). Sinon son verrou est retiré, et la sauvegarde, qui n'a rien que le dessin
+// n'ait, sert au suivant.
 
 #include <QDateTime>
 #include <QList>
@@ -40,31 +53,60 @@ public:
     // change. Quand aucun verrou ne peut se prendre (dossier qu'on ne peut pas créer ni
     // écrire), `voulu`, comme sans verrou : l'écriture dira son échec.
     QString chemin(const QString& voulu, const QString& dessin);
-    // Rend le verrou tenu (le retire du disque) : fin normale du programme.
+    // Rend le verrou tenu (le retire du disque) : fin normale du programme, la sauvegarde
+    // n'ayant rien que le dessin n'ait.
     void libère();
+    // Fin normale du programme, la sauvegarde tenant du travail que le dessin n'a pas : le
+    // verrou reste sur le disque, marqué, et n'est plus tenu. Le programme suivant met la
+    // sauvegarde à part et le dit.
+    void garde();
+    // Le verrou tenu porte-t-il le programme et le dessin ? (faux quand il n'a pas pu être
+    // écrit, sur un disque plein : il l'est de nouveau à chaque `chemin`)
+    bool verrouÉcrit() const { return m_verrouÉcrit; }
 
 private:
-    void écritVerrou(const QString& dessin);
+    void écritVerrou(const QString& dessin, const QByteArray& fin = {});
 
     QString m_voulu;
     QString m_chemin;
     QString m_dessin;
     int m_verrou = -1;
+    bool m_verrouÉcrit = false;
 };
 
-// Une sauvegarde interrompue mise à part.
+// Ce que le fichier d'une sauvegarde tient au regard du dessin qu'elle sauvegardait, comparés
+// par ce qu'ils portent (la vue, zoom et défilements, mise à part).
+enum class ComparaisonDessin {
+    Inconnue,  // le dessin n'est pas nommé, ou n'est pas sur le disque
+    Identique, // le même dessin : la sauvegarde n'a rien qu'il n'ait
+    Différente,
+};
+
+// La sauvegarde `sauvegarde` et le dessin `dessin` (deux fichiers de dessin) portent-ils le
+// même dessin ? Deux fichiers qui ne se lisent pas comme des dessins sont comparés octet pour
+// octet.
+bool MêmeDessin(const QByteArray& sauvegarde, const QByteArray& dessin);
+
+// Une sauvegarde interrompue, ou fermée sans enregistrer, mise à part.
 struct SauvegardeGardée {
     QString chemin;  // où elle est maintenant
-    QString dessin;  // le dessin qu'elle sauvegardait (son chemin, ou « Dessin.vec »)
+    QString dessin;  // le dessin qu'elle sauvegardait (son chemin, ou « Dessin.vec ») ; vide
+                     // quand son verrou ne le nomme pas (vide ou illisible)
     QDateTime écrite; // sa dernière écriture
     // La dernière écriture du dessin sur le disque, quand il y est : la sauvegarde est plus
-    // ancienne ou plus récente que lui, ce que le message dit.
+    // ancienne ou plus récente que lui, ce que le message dit quand ils diffèrent.
     QDateTime dessinEnregistré;
+    ComparaisonDessin comparaison = ComparaisonDessin::Inconnue;
+    // Son programme a fini normalement, fermé sans enregistrer ce travail (non arrêté sans
+    // finir).
+    bool ferméSansEnregistrer = false;
 };
 
-// Met à part chaque sauvegarde du dossier `dossier` dont le verrou n'est plus tenu, et
-// retire ce verrou ; les sauvegardes mises à part, par date d'écriture. Les verrous tenus
-// (programmes en marche, celui-ci compris) ne sont pas touchés.
+// Met à part chaque sauvegarde du dossier `dossier` dont le verrou n'est plus tenu (écrit,
+// vide ou illisible), et retire ce verrou ; les sauvegardes mises à part, par date
+// d'écriture. Celle d'un programme fermé sans enregistrer qui tient le même dessin que son
+// fichier n'est pas mise à part : son verrou seul est retiré. Les verrous tenus (programmes
+// en marche, celui-ci compris) ne sont pas touchés.
 QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier);
 
 // Le dessin `dessin` (son chemin) est-il ouvert dans un autre programme en marche ? Celui-ci

@@ -237,9 +237,11 @@ bool SupprimeDansBibliothèquePonts(const QString& racine, const QString& chemin
     const QString cible = info.canonicalFilePath();
     if (base.isEmpty() || cible.isEmpty() || cible == base || !cible.startsWith(base + u'/'))
         return false;
-    if (info.isDir() && !info.isSymLink())
-        return QDir(cible).removeRecursively();
-    return QFile::remove(chemin);
+    const bool supprimé = info.isDir() && !info.isSymLink() ? QDir(cible).removeRecursively() : QFile::remove(chemin);
+    // Une table ou un dossier livré supprimé ici n'est pas remis au démarrage suivant.
+    if (supprimé)
+        DossierProgramme::NoteRetiréParLeProgramme(cible);
+    return supprimé;
 }
 
 QStringList ValeursIllisiblesTablePont(const TablePont& table)

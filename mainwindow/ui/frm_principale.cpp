@@ -653,9 +653,9 @@ void Frm_Principale::construit()
     // d'une sauvegarde automatique, dit dans la boîte d'aide, demande une actualisation.
     connect(m_minuterie, &QTimer::timeout, this, [this] {
         const QScopedValueRollback<bool> minuterie(m_minuterieEnCours, true);
-        const QString aide = m_logique.état.texteAide;
+        const QString aide = m_logique.aideMontrée();
         m_logique.Timer1_Timer();
-        if (m_logique.état.texteAide != aide)
+        if (m_logique.aideMontrée() != aide)
             actualise();
         else
             actualiseÉditeur();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -318,9 +319,16 @@ TEST(DossierProgramme, DossierDUneVersionPrecedenteCompleteSansRienRemplacer)
                            "Tubes/Notes.txt.QkWmZr", "Volets.txt", "WarmEdge.txt"}));
 
     // Ce que la personne fait ensuite n'est plus touché : un fichier reçu changé, un autre
-    // retiré (un composant supprimé du catalogue). Un fichier livré de plus arrive.
+    // retiré par le programme (un composant supprimé du catalogue). Un fichier livré de plus
+    // arrive.
     ASSERT_TRUE(EnregistreFichier(cible.filePath(QStringLiteral("Volets.txt")), volets.left(troisLignes)));
-    ASSERT_TRUE(QFile::remove(cible.filePath(QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"))));
+    {
+        const QByteArray avant = qgetenv("OMBRELIS_DOSSIER");
+        qputenv("OMBRELIS_DOSSIER", cible.path().toUtf8());
+        ASSERT_TRUE(QFile::remove(cible.filePath(QStringLiteral("Composants/Bois/Bois massif/Chêne.txt"))));
+        DossierProgramme::NoteRetiréParLeProgramme(cible.filePath(QStringLiteral("Composants/Bois/Bois massif/Chêne.txt")));
+        qputenv("OMBRELIS_DOSSIER", avant);
+    }
     ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible.path(), &erreur)) << erreur.toStdString();
     livré.ajoute(QStringLiteral("Composants/Bois/Bois massif/Hêtre.txt"), "\"Hêtre\",\"0.18\"\r\n");
     ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible.path(), &erreur)) << erreur.toStdString();
@@ -395,6 +403,100 @@ TEST(DossierProgramme, DisquePleinNeCompteQueCeQuiManqueVraiment)
     ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
     for (auto i = livré.fichiers.cbegin(); i != livré.fichiers.cend(); ++i)
         EXPECT_EQ(Octets(cible + u'/' + i.key()), i.value()) << i.key().toStdString();
+}
+
+// Un dossier programme complet, puis ce que la personne et le programme y font, démarrage
+// après démarrage : un fichier livré que la personne supprime (à la racine, dans un dossier,
+// un dossier entier) revient, entier, au démarrage suivant ; un fichier qu'elle a changé
+// n'est jamais remplacé ; une entrée de bibliothèque que le programme a supprimée ou renommée
+// ne revient pas. Les fichiers de la gestion des sources (« .gitattributes », « .gitkeep »)
+// ne sont jamais copiés. Les restes vides d'une copie tuée (« Wimille.met.QjLPUs ») sont
+// retirés même quand le dossier est complet, dès qu'ils ont plus d'une minute.
+TEST(DossierProgramme, FichierLivreSupprimeRevientAuDemarrageSuivant)
+{
+    DossierLivré livré;
+    livré.ajoute(QStringLiteral("LocauxListe.txt"), "\"Séjour\",\"20\"\r\n\"Chambre\",\"18\"\r\n");
+    livré.ajoute(QStringLiteral("Menuiseries.txt"), "\"Fenêtre PVC double vitrage 4/16/4\",\"1.4\"\r\n");
+    livré.ajoute(QStringLiteral("Météo/Hauts-de-France/Pas-de-Calais/Wimille.met"), "\"Wimille\",\"62\",\"-7\"\r\n");
+    livré.ajoute(QStringLiteral("Météo/Hauts-de-France/Pas-de-Calais/Calais.met"), "\"Calais\",\"62\",\"-7\"\r\n");
+    EXPECT_TRUE(EnregistreFichier(livré.dossier.filePath(QStringLiteral(".gitattributes")), "* -text\n"));
+    EXPECT_TRUE(EnregistreFichier(livré.dossier.filePath(QStringLiteral("Composants/Lame d'air/.gitkeep")), ""));
+    QTemporaryDir racine;
+    const QString cible = racine.filePath(QStringLiteral("Ombrelis"));
+    const QByteArray avant = qgetenv("OMBRELIS_DOSSIER");
+    qputenv("OMBRELIS_DOSSIER", cible.toUtf8());
+    QString erreur;
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
+    // Le dossier programme reçoit les fichiers livrés, rien de la gestion des sources.
+    QStringList attendus = livré.fichiers.keys();
+    EXPECT_EQ(FichiersSousDossier(cible), attendus);
+    EXPECT_FALSE(QFileInfo::exists(cible + QStringLiteral("/.gitattributes")));
+
+    const QString reste = cible + QStringLiteral("/Météo/Hauts-de-France/Pas-de-Calais/Wimille.met.QjLPUs");
+    const auto vieillit = [](const QString& chemin, int secondes) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondes), QFileDevice::FileModificationTime));
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> geste;
+        QStringList absents;              // après le démarrage suivant
+        QMap<QString, QByteArray> changés; // ce que tiennent ces fichiers, gardé
+    };
+    const QList<Cas> cas = {
+        {"la liste des locaux supprimée", [&] { QFile::remove(cible + QStringLiteral("/LocauxListe.txt")); }, {}, {}},
+        {"la bibliothèque des menuiseries et une fiche météo supprimées",
+         [&] {
+             QFile::remove(cible + QStringLiteral("/Menuiseries.txt"));
+             QFile::remove(cible + QStringLiteral("/Météo/Hauts-de-France/Pas-de-Calais/Calais.met"));
+         },
+         {},
+         {}},
+        {"un dossier entier supprimé", [&] { QDir(cible + QStringLiteral("/Tubes")).removeRecursively(); }, {}, {}},
+        {"un fichier changé, puis supprimé un autre",
+         [&] {
+             EnregistreFichier(cible + QStringLiteral("/Volets.txt"), "\"Volet de la personne\",\"0.3\"\r\n");
+             QFile::remove(cible + QStringLiteral("/Couleur.txt"));
+         },
+         {},
+         {{QStringLiteral("Volets.txt"), "\"Volet de la personne\",\"0.3\"\r\n"}}},
+        {"un composant supprimé par le programme",
+         [&] {
+             const QString chêne = cible + QStringLiteral("/Composants/Bois/Bois massif/Chêne.txt");
+             QFile::remove(chêne);
+             DossierProgramme::NoteRetiréParLeProgramme(chêne);
+         },
+         {QStringLiteral("Composants/Bois/Bois massif/Chêne.txt")},
+         {{QStringLiteral("Volets.txt"), "\"Volet de la personne\",\"0.3\"\r\n"}}},
+        {"le reste vide d'une copie tuée, d'une heure", [&] {
+             ASSERT_TRUE(EnregistreFichier(reste, QByteArray()));
+             vieillit(reste, 3600);
+         },
+         {QStringLiteral("Composants/Bois/Bois massif/Chêne.txt")},
+         {{QStringLiteral("Volets.txt"), "\"Volet de la personne\",\"0.3\"\r\n"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        c.geste();
+        ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
+        QStringList présents = attendus;
+        for (const QString& absent : c.absents)
+            présents.removeAll(absent);
+        EXPECT_EQ(FichiersSousDossier(cible), présents);
+        for (const QString& nom : std::as_const(présents))
+            EXPECT_EQ(Octets(cible + u'/' + nom), c.changés.value(nom, livré.fichiers.value(nom))) << nom.toStdString();
+    }
+
+    // Le reste d'une copie qu'un programme qui démarre à l'instant écrit encore est laissé ;
+    // une minute plus tard, le démarrage suivant le retire, le dossier complet.
+    ASSERT_TRUE(EnregistreFichier(reste, QByteArray()));
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(reste));
+    vieillit(reste, 120);
+    ASSERT_TRUE(DossierProgramme::copieManquants(livré.chemin(), cible, &erreur)) << erreur.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(reste));
+    qputenv("OMBRELIS_DOSSIER", avant);
 }
 
 } // namespace

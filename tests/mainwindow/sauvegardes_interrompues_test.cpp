@@ -3,6 +3,8 @@
 
 #include "etude_exemple.h"
 
+#include "commun/disque_plein.h"
+
 #include "mainwindow/sauvegarde_automatique.h"
 #include "mainwindow/sauvegardes_interrompues.h"
 
@@ -208,6 +210,166 @@ TEST(SauvegardesInterrompues, DeuxSauvegardesDeuxFichiers)
               ÉcritFichierDessin(un));
     EXPECT_EQ(Octets(dossier.chemin(QStringLiteral("Dessin sauvegarde automatique/Dessin (2).vec"))),
               ÉcritFichierDessin(deux));
+}
+
+// Chaque verrou resté sur le disque sans qu'aucun programme le tienne garde sa sauvegarde,
+// qu'il soit écrit, vide (le démarrage sur un disque plein n'a pas pu l'écrire) ou illisible :
+// aucun programme ne prend son nom ; elle est mise à part et dite, et le message dit ce
+// qu'elle tient au regard du dessin, comparés par ce qu'ils portent.
+TEST(SauvegardesInterrompues, ToutVerrouLaisséGardeSaSauvegarde)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString d = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"));
+    const QString dessin = dossier.chemin(QStringLiteral("Dossiers/Maison Dupont-Lefèvre.vec"));
+    const Etude enregistrée = ÉtudeComplète();
+    Etude plusLoin = ÉtudeComplète();
+    plusLoin.plan.supprime(1);
+    Etude autreVue = ÉtudeComplète();
+    autreVue.plan.vue.fixeZoom(autreVue.plan.vue.Zoom() * 2);
+    dossier.écrit(QStringLiteral("Dossiers/Maison Dupont-Lefèvre.vec"), ÉcritFichierDessin(enregistrée));
+    const QByteArray nommé = "4242\n" + dessin.toUtf8() + '\n';
+    const QByteArray ferméSansEnregistrer = nommé + "fermé sans enregistrer\n";
+    struct Cas {
+        const char* quoi;
+        QByteArray verrou;
+        QByteArray sauvegarde;
+        bool gardée;        // mise à part (sinon le verrou seul est retiré)
+        QString àPart;      // le début de son nom mis à part
+        QStringList dit;    // ce que le message dit
+    };
+    const QString interrompue = QStringLiteral("Maison Dupont-Lefèvre (interrompu le ");
+    const QString nonEnregistrée = QStringLiteral("Maison Dupont-Lefèvre (non enregistré le ");
+    const QString même = QStringLiteral("Cette sauvegarde tient le même dessin que le fichier du dessin, enregistré le ");
+    const QString arrêté = QStringLiteral("Ombrelis s'est arrêté sans finir normalement");
+    const QString fermé = QStringLiteral("Ombrelis a été fermé sans que soit enregistré le travail sur le dessin « %1 »")
+                              .arg(QDir::toNativeSeparators(dessin));
+    const Cas cas[] = {
+        {"verrou vide (disque plein)", QByteArray(), ÉcritFichierDessin(plusLoin), true, interrompue,
+         {arrêté, QStringLiteral("un dessin que son verrou ne nomme pas")}},
+        {"verrou illisible", QByteArray("\x01\xff\xfe", 3), ÉcritFichierDessin(plusLoin), true, interrompue, {arrêté}},
+        {"verrou écrit, sauvegarde octet pour octet le dessin", nommé, ÉcritFichierDessin(enregistrée), true,
+         interrompue, {arrêté, même}},
+        {"verrou écrit, le même dessin vu autrement", nommé, ÉcritFichierDessin(autreVue), true, interrompue,
+         {arrêté, même}},
+        {"verrou écrit, un autre dessin", nommé, ÉcritFichierDessin(plusLoin), true, interrompue,
+         {arrêté, QStringLiteral("Cette sauvegarde est plus récente que le dessin")}},
+        {"fermé sans enregistrer, un autre dessin", ferméSansEnregistrer, ÉcritFichierDessin(plusLoin), true,
+         nonEnregistrée, {fermé, QStringLiteral("qui tient ce travail")}},
+        {"fermé sans enregistrer, le même dessin", ferméSansEnregistrer, ÉcritFichierDessin(autreVue), false, {}, {}},
+    };
+    const QString sauvegarde = d + QStringLiteral("/Maison Dupont-Lefèvre.vec");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        QDir(d).removeRecursively();
+        dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre.vec"), c.sauvegarde);
+        dossier.écrit(QStringLiteral("Dessin sauvegarde automatique/Maison Dupont-Lefèvre.vec.verrou"), c.verrou);
+        {
+            // La sauvegarde du dessin sauvegardé plus tard qu'il n'a été enregistré.
+            QFile f(dessin);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        // Le dessin rouvert avant la mise à part : un autre nom, la sauvegarde telle quelle.
+        {
+            PlaceSauvegarde rouvert;
+            EXPECT_EQ(rouvert.chemin(sauvegarde, dessin), d + QStringLiteral("/Maison Dupont-Lefèvre (2).vec"));
+        }
+        EXPECT_EQ(Octets(sauvegarde), c.sauvegarde);
+
+        const QList<SauvegardeGardée> gardées = GardeSauvegardesInterrompues(d);
+        EXPECT_FALSE(QFileInfo::exists(sauvegarde + PlaceSauvegarde::SuffixeVerrou));
+        if (!c.gardée) {
+            EXPECT_TRUE(gardées.isEmpty());
+            EXPECT_EQ(Octets(sauvegarde), c.sauvegarde);
+            continue;
+        }
+        ASSERT_EQ(gardées.size(), 1);
+        EXPECT_TRUE(QFileInfo(gardées[0].chemin).fileName().startsWith(c.àPart)) << gardées[0].chemin.toStdString();
+        EXPECT_EQ(Octets(gardées[0].chemin), c.sauvegarde);
+        EXPECT_FALSE(QFileInfo::exists(sauvegarde));
+        const QString message = MessageSauvegardesGardées(gardées, QStringLiteral("Dessin.vec"));
+        for (const QString& attendu : c.dit)
+            EXPECT_TRUE(message.contains(attendu)) << attendu.toStdString() << "\n" << message.toStdString();
+        // Ce qui n'est pas vrai n'est pas dit.
+        if (!c.dit.contains(même))
+            EXPECT_FALSE(message.contains(même)) << message.toStdString();
+        if (c.dit.contains(même))
+            EXPECT_FALSE(message.contains(QStringLiteral("plus récente"))) << message.toStdString();
+        // Le nom est libre de nouveau.
+        PlaceSauvegarde ensuite;
+        EXPECT_EQ(ensuite.chemin(sauvegarde, dessin), sauvegarde);
+    }
+}
+
+// Un programme qui démarre sur un disque plein n'écrit pas son verrou (vide) ; la place
+// revenue, la sauvegarde suivante l'écrit. Tué après, sa sauvegarde est mise à part.
+TEST(SauvegardesInterrompues, VerrouÉcritÀLaSauvegardeSuivanteAprèsUnDisquePlein)
+{
+    DossierProgrammeTemporaire dossier;
+    Etude étude = ÉtudeComplète();
+    const QString d = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"));
+    ASSERT_TRUE(QDir().mkpath(d));
+    auto sauvegarde = std::make_unique<SauvegardeAutomatique>(étude, [] { return QStringLiteral("Dessin.vec"); });
+    {
+        DisquePlein plein(0);
+        sauvegarde->suitLeDessin();
+        EXPECT_FALSE(sauvegarde->sauvegarde());
+    }
+    const QString verrou = d + QStringLiteral("/Dessin.vec.verrou");
+    EXPECT_EQ(Octets(verrou), QByteArray());
+    // Un autre programme ne le prend pas pour un nom libre.
+    EXPECT_TRUE(GardeSauvegardesInterrompues(d).isEmpty());
+    PlaceSauvegarde autre;
+    EXPECT_EQ(autre.chemin(d + QStringLiteral("/Dessin.vec"), QStringLiteral("Dessin.vec")),
+              d + QStringLiteral("/Dessin (2).vec"));
+    ASSERT_TRUE(sauvegarde->sauvegarde());
+    EXPECT_EQ(LignesFichier(verrou),
+              (QStringList{QString::number(QCoreApplication::applicationPid()), QStringLiteral("Dessin.vec")}));
+}
+
+// La fin normale : la sauvegarde qui tient du travail que le dessin n'a pas garde son nom
+// (le verrou marqué reste, personne ne le tient) et le programme suivant la met à part ; sans
+// travail perdu, le nom est rendu.
+TEST(SauvegardesInterrompues, FinNormaleSansEnregistrerGardeLaSauvegarde)
+{
+    DossierProgrammeTemporaire dossier;
+    const QString d = dossier.chemin(QStringLiteral("Dessin sauvegarde automatique"));
+    const QString fichier = d + QStringLiteral("/Dessin.vec");
+    struct Cas {
+        const char* quoi;
+        bool travailNonEnregistré;
+        bool àJour;
+    };
+    for (const Cas& c : {Cas{"travail enregistré", false, false}, Cas{"non enregistré, case de fermeture", true, false},
+                         Cas{"non enregistré, « Quitter »", true, true}}) {
+        SCOPED_TRACE(c.quoi);
+        QDir(d).removeRecursively();
+        Etude étude = ÉtudeComplète();
+        {
+            SauvegardeAutomatique sauvegarde(étude, [] { return QStringLiteral("Dessin.vec"); });
+            ASSERT_TRUE(sauvegarde.sauvegarde());
+            étude.plan.supprime(1);
+            if (c.àJour)
+                ASSERT_TRUE(sauvegarde.sauvegarde());
+            sauvegarde.termine(c.travailNonEnregistré, c.àJour);
+        }
+        EXPECT_EQ(QFileInfo::exists(fichier + PlaceSauvegarde::SuffixeVerrou), c.travailNonEnregistré);
+        // La sauvegarde tient le travail de la fin.
+        EXPECT_EQ(Octets(fichier), c.travailNonEnregistré ? ÉcritFichierDessin(étude) : ÉcritFichierDessin(ÉtudeComplète()));
+        PlaceSauvegarde suivant;
+        EXPECT_EQ(suivant.chemin(fichier, QStringLiteral("Dessin.vec")),
+                  c.travailNonEnregistré ? d + QStringLiteral("/Dessin (2).vec") : fichier);
+        suivant.libère();
+        const QList<SauvegardeGardée> gardées = GardeSauvegardesInterrompues(d);
+        ASSERT_EQ(gardées.size(), c.travailNonEnregistré ? 1 : 0);
+        if (c.travailNonEnregistré) {
+            EXPECT_TRUE(gardées[0].ferméSansEnregistrer);
+            EXPECT_EQ(Octets(gardées[0].chemin), ÉcritFichierDessin(étude));
+            EXPECT_TRUE(MessageSauvegardesGardées(gardées, QStringLiteral("Dessin.vec"))
+                            .contains(QStringLiteral("fermé sans que soit enregistré le travail sur un dessin pas "
+                                                     "encore enregistré")));
+        }
+    }
 }
 
 } // namespace essai_sauvegardes_interrompues

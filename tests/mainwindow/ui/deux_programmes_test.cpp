@@ -20,6 +20,8 @@
 #include "mene_dialogues.h"
 #include "murs_exterieurs_essai.h"
 
+#include "commun/disque_plein.h"
+
 #include "editor/barre_outils.h"
 #include "mainwindow/commandes_dessin.h"
 #include "mainwindow/commandes_fichier.h"
@@ -264,6 +266,33 @@ TEST(DeuxProgrammesEnfant, DISABLED_GardeLeDessinOuvert)
     ASSERT_TRUE(Attends(QStringLiteral("fin")));
 }
 
+// Un programme qui démarre sur un disque plein : le nom de sa sauvegarde pris (son verrou
+// n'a pas pu être écrit), la place revient, il trace la maison ; une minute passe, sa
+// minuterie écrit la sauvegarde. Il dit ce que tenait son verrou au démarrage, puis attend
+// d'être tué.
+TEST(DeuxProgrammesEnfant, DISABLED_DémarreSurUnDisquePlein)
+{
+    FenêtreCanevasEssai f(DossierEssai::Partagé{}, Variable("DOSSIER"));
+    MèneDialogues dialogues;
+    const QString dossier = f.dossier.chemin(DossierSauvegardes);
+    QString verrou;
+    qint64 tailleAuDémarrage = -1;
+    {
+        DisquePlein plein(0);
+        f.fenêtre.logique().fichier().AnnonceSauvegardesInterrompues();
+        verrou = dossier + QStringLiteral("/Dessin.vec") + PlaceSauvegarde::SuffixeVerrou;
+        tailleAuDémarrage = QFileInfo(verrou).size();
+    }
+    TraceLesMursExtérieurs(f, dialogues);
+    qint64 horloge = 0;
+    UneMinutePasse(f.fenêtre.logique(), horloge);
+    const QString sauvegarde = dossier + QStringLiteral("/Dessin.vec");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DessinDuFichier(sauvegarde).plan.nombreObjets() == 4; }, 10000));
+    Signale(QStringLiteral("prêt"), {{QStringLiteral("sauvegarde"), sauvegarde},
+                                     {QStringLiteral("verrouAuDémarrage"), tailleAuDémarrage}});
+    ASSERT_TRUE(Attends(QStringLiteral("fin")));
+}
+
 // --- Le premier programme --------------------------------------------------------------------
 
 // Le même dessin ouvert dans deux programmes : le premier (cet essai) ajoute sa cloison à 300
@@ -426,6 +455,47 @@ TEST(DeuxProgrammes, ProgrammeTuéSaSauvegardeGardéeEtDite)
     EXPECT_EQ(DessinDuFichier(sauvegarde).plan.nombreObjets(), 4);
     EXPECT_EQ(Octets(gardée), écrite);
     EXPECT_TRUE(messages.montrés().isEmpty()) << messages.textes().join(u'\n').toStdString();
+}
+
+// Un programme démarré sur un disque plein (son verrou vide), la place revenue, qui trace la
+// maison et la sauvegarde, puis est tué : au lancement suivant, sa sauvegarde n'est pas
+// reprise mais mise à part, la maison dedans, et dite.
+TEST(DeuxProgrammes, DémarréSurUnDisquePleinPuisTuéSaSauvegardeGardée)
+{
+    DossierEssai dossier;
+    SansAccueil(dossier);
+    const QString sauvegardes = dossier.chemin(DossierSauvegardes);
+    QByteArray écrite;
+    {
+        QTemporaryDir échange;
+        Enfant tué(QStringLiteral("DémarreSurUnDisquePlein"), échange.path(), {{QStringLiteral("DOSSIER"), dossier.racine()}});
+        ASSERT_TRUE(tué.attends(QStringLiteral("prêt")));
+        const QJsonObject prêt = tué.lit(QStringLiteral("prêt"));
+        // Le verrou du démarrage sur le disque plein était vide.
+        EXPECT_EQ(prêt[QStringLiteral("verrouAuDémarrage")].toInt(), 0);
+        écrite = Octets(prêt[QStringLiteral("sauvegarde")].toString());
+        tué.tue();
+    }
+    ASSERT_EQ(DessinDuFichier(sauvegardes + QStringLiteral("/Dessin.vec")).plan.nombreObjets(), 4);
+
+    Etude étude;
+    MessagesScriptés messages;
+    Frm_Principale fenêtre(étude, messages);
+    FichierDessinEssai fichier(fenêtre.logique());
+    fenêtre.lance(QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenêtre.dessinEnAttente(); }));
+    QApplication::processEvents();
+    const QStringList gardées = QDir(sauvegardes).entryList({QStringLiteral("*(interrompu le *).vec")}, QDir::Files);
+    ASSERT_EQ(gardées.size(), 1) << QDir(sauvegardes).entryList(QDir::Files).join(u'|').toStdString();
+    EXPECT_EQ(Octets(sauvegardes + u'/' + gardées.front()), écrite);
+    ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
+    EXPECT_TRUE(messages.montrés().front().texte.contains(QStringLiteral("Ombrelis s'est arrêté sans finir normalement")));
+    // Une minute passe : la sauvegarde de ce programme prend le nom, la gardée reste telle quelle.
+    qint64 horloge = 0;
+    UneMinutePasse(fenêtre.logique(), horloge);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(sauvegardes + QStringLiteral("/Dessin.vec")); }, 5000));
+    EXPECT_EQ(Octets(sauvegardes + u'/' + gardées.front()), écrite);
+    fenêtre.logique().brancheFichier(nullptr);
 }
 
 // Un programme tué après avoir enregistré son dessin : le lancement suivant ne dit pas qu'il

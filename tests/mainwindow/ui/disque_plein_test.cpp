@@ -442,11 +442,12 @@ TEST(DisquePleinDansLaFenetre, ResumeDesPiecesNonEcritLeDessinResteAEnregistrer)
 }
 
 // La sauvegarde automatique sur un disque plein : la sauvegarde d'avant la cloison reste
-// octet pour octet ; l'échec est dit dans la boîte d'aide, qui nomme le fichier et le disque
-// plein, sans boîte de message, ni à cette minute ni aux suivantes. Le disque revenu, la
-// sauvegarde suivante passe et tient la cloison, et la boîte d'aide le dit à la place de
-// l'échec.
-TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
+// octet pour octet ; l'échec est dit en tête de la boîte d'aide, qui nomme le fichier et le
+// disque plein, sans boîte de message, et il y reste, commande après commande (chacune
+// change l'aide), minute après minute, tant qu'aucune sauvegarde ne passe. Le disque revenu,
+// la sauvegarde suivante passe et tient la cloison, et la boîte d'aide le dit à la place de
+// l'échec, jusqu'à la commande suivante.
+TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteJusquALaReussite)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     qint64 horloge = 0;
@@ -472,10 +473,19 @@ TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
         for (int minute = 1; minute <= 2; ++minute) {
             SCOPED_TRACE(minute);
             uneMinute(p.f);
-            const QString montrée = aide->toPlainText();
-            EXPECT_TRUE(montrée.startsWith(QStringLiteral("La sauvegarde automatique du dessin a échoué."))) << montrée.toStdString();
-            EXPECT_TRUE(montrée.contains(QStringLiteral("« %1 »").arg(sauvegarde))) << montrée.toStdString();
-            EXPECT_TRUE(montrée.contains(CauseDisquePlein)) << montrée.toStdString();
+            // Une commande, puis son abandon : l'aide change deux fois, l'échec reste en tête.
+            for (int geste = 0; geste < 3; ++geste) {
+                if (geste == 1)
+                    QTest::mouseClick(p.f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur), Qt::LeftButton);
+                if (geste == 2)
+                    p.f.touche(Qt::Key_Escape);
+                QApplication::processEvents();
+                const QString montrée = aide->toPlainText();
+                EXPECT_TRUE(montrée.startsWith(QStringLiteral("La sauvegarde automatique du dessin a échoué.")))
+                    << geste << " " << montrée.toStdString();
+                EXPECT_TRUE(montrée.contains(QStringLiteral("« %1 »").arg(sauvegarde))) << montrée.toStdString();
+                EXPECT_TRUE(montrée.contains(CauseDisquePlein)) << montrée.toStdString();
+            }
             EXPECT_TRUE(p.f.messages.montrés().isEmpty()) << p.f.messages.textes().join(u'\n').toStdString();
             EXPECT_EQ(p.f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/dessin.vec")), avant);
             // Aucun fichier temporaire laissé : la sauvegarde et le verrou du programme qui la tient.
@@ -483,14 +493,20 @@ TEST(DisquePleinDansLaFenetre, SauvegardeAutomatiqueDiteUneFoisDansLAide)
                       (QStringList{QStringLiteral("dessin.vec"), QStringLiteral("dessin.vec.verrou")}));
         }
     }
-    // Le disque revenu, la boîte d'aide ne dit plus l'échec : elle dit que la sauvegarde passe
-    // de nouveau, et le dit encore à la minute suivante.
+    // Le disque revenu, la boîte d'aide ne dit plus l'échec : elle dit en tête que la
+    // sauvegarde passe de nouveau, et le dit encore à la minute suivante ; la commande
+    // suivante ne montre plus que son aide.
+    const QString réussite = QStringLiteral("La sauvegarde automatique du dessin a de nouveau réussi (« %1 »).").arg(sauvegarde);
     for (int minute = 1; minute <= 2; ++minute) {
         SCOPED_TRACE(minute);
         uneMinute(p.f);
-        EXPECT_EQ(aide->toPlainText(),
-                  QStringLiteral("La sauvegarde automatique du dessin a de nouveau réussi (« %1 »).").arg(sauvegarde));
+        EXPECT_TRUE(aide->toPlainText().startsWith(réussite)) << aide->toPlainText().toStdString();
+        EXPECT_FALSE(aide->toPlainText().contains(QStringLiteral("a échoué"))) << aide->toPlainText().toStdString();
     }
+    QTest::mouseClick(p.f.fenêtre.boutonBarre(BoutonBarre::MurExtérieur), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(aide->toPlainText().contains(QStringLiteral("sauvegarde automatique"))) << aide->toPlainText().toStdString();
+    p.f.touche(Qt::Key_Escape);
     EXPECT_EQ(p.f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/dessin.vec")),
               ÉcritFichierDessin(p.f.étude, VarianteDessin::SauvegardeAutomatique));
     EXPECT_NE(p.f.dossier.lit(QStringLiteral("Dessin sauvegarde automatique/dessin.vec")), avant);

@@ -38,13 +38,16 @@ namespace essai_premier_demarrage {
 namespace {
 
 // Le nombre de fichiers d'un dossier et de ses dossiers, les fichiers cachés compris, le
-// registre des fichiers reçus à part.
+// registre des fichiers reçus et les fichiers de la gestion des sources (« .gitattributes »,
+// qui ne sont pas livrés) à part.
 int NombreDeFichiers(const QString& racine)
 {
     int n = 0;
     QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        n += QFileInfo(it.next()).fileName() != DossierProgramme::RegistreFichiersReçus;
+    while (it.hasNext()) {
+        const QString nom = QFileInfo(it.next()).fileName();
+        n += nom != DossierProgramme::RegistreFichiersReçus && !nom.startsWith(QStringLiteral(".git"));
+    }
     return n;
 }
 
