@@ -240,10 +240,11 @@ QString PlaceSauvegarde::chemin(const QString& voulu, const QString& dessin)
             break;
         case Verrou::Impossible:
             // Un verrou qu'on ne peut pas lire n'est pas un nom libre ; un dossier où aucun
-            // verrou ne se crée, le nom voulu : l'écriture dira son échec.
+            // verrou ne se crée, le premier nom qu'aucun verrou ne garde : l'écriture dira son
+            // échec, sans jamais remplacer une sauvegarde gardée.
             if (QFileInfo::exists(candidat + SuffixeVerrou))
                 break;
-            return voulu;
+            return candidat;
         }
     }
     return voulu;

@@ -51,7 +51,8 @@ public:
     // `voulu` quand ce programme le tient ou peut le prendre ; sinon le premier nom libre
     // « <radical> (2).<suffixe> »… Le verrou du nom tenu avant est rendu quand le nom voulu
     // change. Quand aucun verrou ne peut se prendre (dossier qu'on ne peut pas créer ni
-    // écrire), `voulu`, comme sans verrou : l'écriture dira son échec.
+    // écrire, disque plein), le premier nom qu'aucun verrou ne garde, comme sans verrou :
+    // l'écriture dira son échec.
     QString chemin(const QString& voulu, const QString& dessin);
     // Rend le verrou tenu (le retire du disque) : fin normale du programme, la sauvegarde
     // n'ayant rien que le dessin n'ait.

@@ -291,10 +291,11 @@ TEST(SauvegardesInterrompues, ToutVerrouLaisséGardeSaSauvegarde)
         for (const QString& attendu : c.dit)
             EXPECT_TRUE(message.contains(attendu)) << attendu.toStdString() << "\n" << message.toStdString();
         // Ce qui n'est pas vrai n'est pas dit.
-        if (!c.dit.contains(même))
+        if (!c.dit.contains(même)) {
             EXPECT_FALSE(message.contains(même)) << message.toStdString();
-        if (c.dit.contains(même))
+        } else {
             EXPECT_FALSE(message.contains(QStringLiteral("plus récente"))) << message.toStdString();
+        }
         // Le nom est libre de nouveau.
         PlaceSauvegarde ensuite;
         EXPECT_EQ(ensuite.chemin(sauvegarde, dessin), sauvegarde);
@@ -349,8 +350,9 @@ TEST(SauvegardesInterrompues, FinNormaleSansEnregistrerGardeLaSauvegarde)
             SauvegardeAutomatique sauvegarde(étude, [] { return QStringLiteral("Dessin.vec"); });
             ASSERT_TRUE(sauvegarde.sauvegarde());
             étude.plan.supprime(1);
-            if (c.àJour)
+            if (c.àJour) {
                 ASSERT_TRUE(sauvegarde.sauvegarde());
+            }
             sauvegarde.termine(c.travailNonEnregistré, c.àJour);
         }
         EXPECT_EQ(QFileInfo::exists(fichier + PlaceSauvegarde::SuffixeVerrou), c.travailNonEnregistré);

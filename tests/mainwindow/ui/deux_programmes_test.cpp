@@ -200,10 +200,13 @@ TEST(DeuxProgrammesEnfant, DISABLED_EnregistreAprèsLAutre)
     vu[QStringLiteral("modifié")] = f.fenêtre.logique().dessinModifié();
     vu[QStringLiteral("titre")] = f.fenêtre.windowTitle();
 
-    // La case de fermeture : la question de l'enregistrement, « Annuler ».
+    // La case de fermeture, ou « Quitter » : la question de l'enregistrement, « Annuler ».
     f.messages.vide();
     f.messages.prévoit(RéponseMessage::Annuler);
-    f.fenêtre.close();
+    if (Variable("FIN") == u"Quitter")
+        QTest::mouseClick(f.fenêtre.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    else
+        f.fenêtre.close();
     QApplication::processEvents();
     vu[QStringLiteral("questionFermeture")] = f.messages.textes().contains(ChargeDessin::QuestionSauvegarder);
     vu[QStringLiteral("resteOuverte")] = f.fenêtre.isVisible();
@@ -311,15 +314,18 @@ TEST(DeuxProgrammes, LeMêmeDessinEnregistréParLesDeux)
         QList<double> dansLeDessin;   // les cloisons du dessin ensuite
         QList<double> sousLAutreNom;  // celles du dessin « Enregistrer sous… » (vide : aucun)
         bool resteÀEnregistrer;       // le second programme garde un dessin modifié
+        QString fin;                  // comment il finit : la case de fermeture, ou « Quitter »
     };
     const QList<Cas> cas = {
-        {QStringLiteral("Annuler"), {300}, {}, true},
-        {QStringLiteral("Remplacer"), {600}, {}, false},
-        {QStringLiteral("Enregistrer sous…"), {300}, {600}, false},
+        {QStringLiteral("Annuler"), {300}, {}, true, QStringLiteral("×")},
+        {QStringLiteral("Annuler"), {300}, {}, true, QStringLiteral("Quitter")},
+        {QStringLiteral("Remplacer"), {600}, {}, false, QStringLiteral("×")},
+        {QStringLiteral("Enregistrer sous…"), {300}, {600}, false, QStringLiteral("Quitter")},
     };
     for (int i = 0; i < cas.size(); ++i) {
         const Cas& c = cas[i];
         SCOPED_TRACE(c.réponse.toStdString());
+        SCOPED_TRACE(c.fin.toStdString());
         const QString nom = QStringLiteral("Maison Dupont-Lefèvre, variante %1").arg(i + 1);
         const QString dessin = f.dossier.chemin(QStringLiteral("Dossiers/%1.vec").arg(nom));
         const QString autreNom = f.dossier.chemin(QStringLiteral("Dossiers/%1, copie.vec").arg(nom));
@@ -332,7 +338,8 @@ TEST(DeuxProgrammes, LeMêmeDessinEnregistréParLesDeux)
                       {{QStringLiteral("DOSSIER"), f.dossier.racine()},
                        {QStringLiteral("DESSIN"), dessin},
                        {QStringLiteral("REPONSE"), c.réponse},
-                       {QStringLiteral("AUTRE_NOM"), autreNom}});
+                       {QStringLiteral("AUTRE_NOM"), autreNom},
+                       {QStringLiteral("FIN"), c.fin}});
         ASSERT_TRUE(second.attends(QStringLiteral("ouvert")));
 
         // Le premier enregistre sa cloison : aucune question, rien n'a changé depuis qu'il l'a lu.
