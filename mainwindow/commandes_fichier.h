@@ -62,6 +62,10 @@ public:
         (void)travailNonEnregistré;
         (void)sauvegardeÀJour;
     }
+    // La personne a répondu de ne pas enregistrer le dessin avant « Charger un dessin » ou
+    // « Nouveau dessin » : sa sauvegarde automatique est écrite tout de suite, et gardée de
+    // même quand l'étude est remplacée (un chargement abandonné ne garde rien).
+    virtual void LaisseLeDessinNonEnregistré() {}
 };
 
 // Réalisation d'attente tant que le fichier de dessin n'est pas branché : chaque commande

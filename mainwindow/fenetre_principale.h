@@ -232,6 +232,9 @@ public:
     void retientParamétrageRemplacé(const QStringList& lignes) { m_paramétrageRemplacé = lignes; }
     // Le dessin a-t-il changé depuis son ouverture, son enregistrement ou sa création ?
     bool dessinModifié() const;
+    // Le dessin a-t-il du travail que son fichier n'a pas ? (modifié, et pas vidé de tous ses
+    // traits) : sa sauvegarde automatique est alors gardée quand il est laissé.
+    bool travailNonEnregistré() const;
     // L'étude telle qu'elle est devient la référence (après un chargement réussi par
     // exemple).
     void marqueDessinEnregistré();

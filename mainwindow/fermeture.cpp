@@ -7,9 +7,10 @@
 // n'est à perdre d'un dessin qu'on vient d'enregistrer ou d'ouvrir.
 // « Annuler », une boîte d'enregistrement abandonnée ou un enregistrement en échec
 // laissent le programme et le dessin tels quels.
-// Une fin normale dont le dessin n'a pas tout le travail (« Non » à la question) garde la
-// sauvegarde automatique qui le tient : aucun programme ne la reprend ; le suivant la met
-// à part et le dit.
+// Un dessin laissé sans avoir tout le travail (« Non » à la question), à la fin du programme,
+// par « Nouveau dessin » ou « Charger un dessin », garde la sauvegarde automatique qui le
+// tient : aucun programme ne la reprend ; elle est mise à part et dite au lancement suivant
+// ou à l'ouverture d'un dessin.
 
 #include "mainwindow/fenetre_principale.h"
 
@@ -45,6 +46,12 @@ FenêtrePrincipale::Suite FenêtrePrincipale::proposeEnregistrement()
     return Suite::Renoncer;
 }
 
+bool FenêtrePrincipale::travailNonEnregistré() const
+{
+    // Un dessin vidé de tous ses traits n'a rien à garder.
+    return dessinModifié() && étude.plan.nombreObjets() > 0;
+}
+
 void FenêtrePrincipale::PremièreÉtapeFichier()
 {
     étude.FeuillePropriétés.videTextes();
@@ -60,6 +67,8 @@ void FenêtrePrincipale::Command2_Click(BoutonFichier bouton)
     case BoutonFichier::ChargerDessin: {
         if (proposeEnregistrement() == Suite::Renoncer)
             return;
+        if (travailNonEnregistré())
+            fichier().LaisseLeDessinNonEnregistré();
         const IssueChargement issue = fichier().Charge();
         if (issue != IssueChargement::Annulé)
             dessinOuvert();
@@ -81,6 +90,8 @@ void FenêtrePrincipale::NouveauDessin()
 {
     if (proposeEnregistrement() == Suite::Renoncer)
         return;
+    if (travailNonEnregistré())
+        fichier().LaisseLeDessinNonEnregistré();
     if (!fichier().NouveauDessin())
         RemetANeuf();
     m_suivi.marque(étude);
@@ -122,7 +133,7 @@ bool FenêtrePrincipale::Form_QueryUnload()
 {
     if (!demandeFin())
         return false;
-    fichier().FinDuProgramme(dessinModifié(), false);
+    fichier().FinDuProgramme(travailNonEnregistré(), false);
     return true;
 }
 
@@ -151,6 +162,6 @@ bool FenêtrePrincipale::Command5_Click()
     if (!demandeFin())
         return false;
     fichier().SauvegardeAutomatique();
-    fichier().FinDuProgramme(dessinModifié(), true);
+    fichier().FinDuProgramme(travailNonEnregistré(), true);
     return true;
 }

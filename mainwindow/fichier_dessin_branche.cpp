@@ -10,6 +10,8 @@
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
 FichierDessinBranche::FichierDessinBranche(FenêtrePrincipale& fenêtre, DemandeFichier& dialogues,
                                            LanceurProcessus& lanceur)
     : m_fenêtre(fenêtre)
@@ -94,8 +96,13 @@ IssueChargement FichierDessinBranche::Charge()
         issue = m_commandes.ouvrir();
     }
     // Un fichier refusé ne change ni l'étude ni le nom courant : comme un renoncement.
+    const bool laissé = std::exchange(m_dessinLaissé, false);
     if (issue != IssueCommandeDessin::Faite)
         return IssueChargement::Annulé;
+    // La sauvegarde du dessin laissé sans être enregistré, écrite avant le chargement, n'est
+    // reprise par personne : elle est mise à part et dite ci-dessous.
+    if (laissé)
+        m_sauvegarde.termine(true, true);
     // La sauvegarde d'un programme arrêté sans finir sur ce dessin est mise à part avant que
     // celle de ce programme ne prenne son nom.
     AnnonceSauvegardesInterrompues();
@@ -140,8 +147,17 @@ void FichierDessinBranche::ExportationDideveraviva()
     ExporteVersKalvent(m_fenêtre.étude, m_fenêtre.messages(), m_lanceur);
 }
 
+void FichierDessinBranche::LaisseLeDessinNonEnregistré()
+{
+    m_sauvegarde.sauvegarde();
+    m_dessinLaissé = true;
+}
+
 bool FichierDessinBranche::NouveauDessin()
 {
+    // La sauvegarde du dessin laissé sans être enregistré n'est reprise par personne.
+    if (std::exchange(m_dessinLaissé, false))
+        m_sauvegarde.termine(true, true);
     const Commande commande(*this);
     {
         const QScopedValueRollback<bool> nouveau(m_nouveauDessinEnCours, true);

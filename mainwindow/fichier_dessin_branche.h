@@ -27,6 +27,7 @@ public:
     bool NouveauDessin() override;
     void AnnonceSauvegardesInterrompues() override;
     void FinDuProgramme(bool travailNonEnregistré, bool sauvegardeÀJour) override;
+    void LaisseLeDessinNonEnregistré() override;
 
     CommandesDessin& commandes() { return m_commandes; }
     ::SauvegardeAutomatique& sauvegarde() { return m_sauvegarde; }
@@ -54,4 +55,7 @@ private:
     ::SauvegardeAutomatique m_sauvegarde;
     bool m_commandeEnCours = false;
     bool m_nouveauDessinEnCours = false;
+    // Le dessin en cours est laissé sans être enregistré : sa sauvegarde, écrite, sera gardée
+    // quand l'étude sera remplacée.
+    bool m_dessinLaissé = false;
 };

@@ -414,7 +414,8 @@ QString MessageSauvegardesGardées(const QList<SauvegardeGardée>& gardées, con
         const QString comparaison = PlusRécent(g);
         const QString début =
             g.ferméSansEnregistrer
-                ? QStringLiteral("Ombrelis a été fermé sans que soit enregistré le travail sur %1. Sa dernière "
+                ? QStringLiteral("Le travail sur %1 a été laissé sans être enregistré (« Non » à la question de "
+                                 "l'enregistrement, avant de fermer Ombrelis ou d'ouvrir un autre dessin). Sa dernière "
                                  "sauvegarde automatique, du %2, qui tient ce travail, est gardée dans le fichier "
                                  "« %3 », du dossier « %4 ».%5")
                 : QStringLiteral("Ombrelis s'est arrêté sans finir normalement (arrêté par le système, ou "
@@ -434,15 +435,16 @@ QString MessageSauvegardesGardées(const QList<SauvegardeGardée>& gardées, con
         liste += QStringLiteral("\n- « %1 » : %2, sauvegardé le %3%4%5")
                      .arg(QFileInfo(g.chemin).fileName(), DessinLisible(g.dessin, sansFichier), DateLisible(g.écrite),
                           PlusRécentCourt(g),
-                          g.ferméSansEnregistrer ? QStringLiteral(", fermé sans être enregistré") : QString());
+                          g.ferméSansEnregistrer ? QStringLiteral(", laissé sans être enregistré") : QString());
     }
     const QString qui =
         !ferméSansEnregistrer ? QStringLiteral("Des programmes Ombrelis se sont arrêtés sans finir normalement "
                                                "(arrêtés par le système, ou l'ordinateur éteint ?).")
-        : !interrompu ? QStringLiteral("Des programmes Ombrelis ont été fermés sans que soit enregistré leur travail.")
+        : !interrompu ? QStringLiteral("Du travail a été laissé sans être enregistré (« Non » à la question de "
+                                       "l'enregistrement).")
                       : QStringLiteral("Des programmes Ombrelis se sont arrêtés sans finir normalement (arrêtés par "
-                                       "le système, ou l'ordinateur éteint ?), ou ont été fermés sans que soit "
-                                       "enregistré leur travail.");
+                                       "le système, ou l'ordinateur éteint ?), et du travail a été laissé sans être "
+                                       "enregistré (« Non » à la question de l'enregistrement).");
     return (qui + QStringLiteral(" Leurs dernières sauvegardes automatiques sont gardées dans le dossier « %1 » :%2\n\n"
                                  "Pour reprendre ce travail, ouvrir ces fichiers par « Charger un dessin », puis les "
                                  "enregistrer sous le nom de votre choix."))

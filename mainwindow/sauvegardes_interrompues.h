@@ -98,8 +98,8 @@ struct SauvegardeGardée {
     // ancienne ou plus récente que lui, ce que le message dit quand ils diffèrent.
     QDateTime dessinEnregistré;
     ComparaisonDessin comparaison = ComparaisonDessin::Inconnue;
-    // Son programme a fini normalement, fermé sans enregistrer ce travail (non arrêté sans
-    // finir).
+    // Son travail a été laissé sans être enregistré (« Non » à la question, à la fin du
+    // programme ou avant un autre dessin) ; son programme ne s'est pas arrêté sans finir.
     bool ferméSansEnregistrer = false;
 };
 

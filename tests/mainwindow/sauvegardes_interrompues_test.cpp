@@ -241,7 +241,7 @@ TEST(SauvegardesInterrompues, ToutVerrouLaisséGardeSaSauvegarde)
     const QString nonEnregistrée = QStringLiteral("Maison Dupont-Lefèvre (non enregistré le ");
     const QString même = QStringLiteral("Cette sauvegarde tient le même dessin que le fichier du dessin, enregistré le ");
     const QString arrêté = QStringLiteral("Ombrelis s'est arrêté sans finir normalement");
-    const QString fermé = QStringLiteral("Ombrelis a été fermé sans que soit enregistré le travail sur le dessin « %1 »")
+    const QString fermé = QStringLiteral("Le travail sur le dessin « %1 » a été laissé sans être enregistré")
                               .arg(QDir::toNativeSeparators(dessin));
     const Cas cas[] = {
         {"verrou vide (disque plein)", QByteArray(), ÉcritFichierDessin(plusLoin), true, interrompue,
@@ -368,8 +368,8 @@ TEST(SauvegardesInterrompues, FinNormaleSansEnregistrerGardeLaSauvegarde)
             EXPECT_TRUE(gardées[0].ferméSansEnregistrer);
             EXPECT_EQ(Octets(gardées[0].chemin), ÉcritFichierDessin(étude));
             EXPECT_TRUE(MessageSauvegardesGardées(gardées, QStringLiteral("Dessin.vec"))
-                            .contains(QStringLiteral("fermé sans que soit enregistré le travail sur un dessin pas "
-                                                     "encore enregistré")));
+                            .contains(QStringLiteral("Le travail sur un dessin pas encore enregistré a été "
+                                                     "laissé sans être enregistré")));
         }
     }
 }

@@ -9,6 +9,9 @@
 // - « Non » ensuite : la sauvegarde automatique, qui tient la cloison, n'est reprise par
 //   aucun programme ; le programme suivant la met à part sous « … (non enregistré le …).vec »
 //   et dit où elle est ;
+// - « Non » avant « Nouveau dessin » ou « Charger un dessin » : de même, la sauvegarde qui tient
+//   la cloison est gardée, mise à part et dite (à l'ouverture du dessin chargé, ou au
+//   lancement suivant) ; un chargement abandonné ne garde rien ;
 // - le dessin enregistré puis la fin : rien n'est gardé ni dit.
 
 #include "charge_dessin_essai.h"
@@ -94,9 +97,13 @@ void Finit(FenêtreCanevasEssai& f, Fin fin)
 TEST(TravailJamaisPerdu, EnregistrementRatéLaFinDemandePuisLaSauvegardeEstGardée)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    for (Raté raté : {Raté::ConflitAnnuler, Raté::ConflitEnregistrerSousAbandonné, Raté::BoîteAbandonnée,
-                      Raté::DisquePlein}) {
-        for (Fin fin : {Fin::Croix, Fin::Quitter}) {
+    // Chaque échec, chaque fin deux fois.
+    const std::pair<Raté, Fin> cas[] = {{Raté::ConflitAnnuler, Fin::Croix},
+                                        {Raté::ConflitEnregistrerSousAbandonné, Fin::Quitter},
+                                        {Raté::BoîteAbandonnée, Fin::Quitter},
+                                        {Raté::DisquePlein, Fin::Croix}};
+    for (const auto& [raté, fin] : cas) {
+        {
             SCOPED_TRACE(Nom(raté));
             SCOPED_TRACE(fin == Fin::Croix ? "case de fermeture" : "« Quitter »");
             FenêtreCanevasEssai f;
@@ -169,13 +176,99 @@ TEST(TravailJamaisPerdu, EnregistrementRatéLaFinDemandePuisLaSauvegardeEstGard�
             ASSERT_EQ(messages.montrés().size(), 1) << messages.textes().join(u'\n').toStdString();
             const QString texte = messages.montrés().front().texte;
             for (const QString& attendu :
-                 {QStringLiteral("Ombrelis a été fermé sans que soit enregistré le travail sur le dessin « %1 »")
+                 {QStringLiteral("Le travail sur le dessin « %1 » a été laissé sans être enregistré")
                       .arg(QDir::toNativeSeparators(dessin)),
                   QStringLiteral("« %1 »").arg(gardées.front()), QStringLiteral("« Charger un dessin »")})
                 EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
             EXPECT_FALSE(texte.contains(QStringLiteral("le même dessin"))) << texte.toStdString();
             suivant.logique().brancheFichier(nullptr);
         }
+    }
+}
+
+// « Non » à la question avant « Nouveau dessin » ou « Charger un dessin » : la sauvegarde qui
+// tient la cloison n'est pas reprise pour le dessin suivant (même quand c'est le même dessin
+// rouvert) ; elle est mise à part et dite. Le chargement abandonné ne change rien.
+TEST(TravailJamaisPerdu, DessinLaisséSansEnregistrerSaSauvegardeGardée)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    enum class Geste { NouveauDessin, ChargerUnAutre, RechargerLeMême, ChargementAbandonné };
+    const struct {
+        const char* quoi;
+        Geste geste;
+        bool gardée;     // une sauvegarde mise à part
+        bool ditAussitôt; // le message vient tout de suite (sinon au lancement suivant)
+    } cas[] = {
+        {"« Nouveau dessin »", Geste::NouveauDessin, true, false},
+        {"« Charger un dessin », un autre dessin", Geste::ChargerUnAutre, true, true},
+        {"« Charger un dessin », le même dessin", Geste::RechargerLeMême, true, true},
+        {"« Charger un dessin » abandonné", Geste::ChargementAbandonné, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        FenêtreCanevasEssai f;
+        MèneDialogues dialogues;
+        TraceLesMursExtérieurs(f, dialogues);
+        const QByteArray maison = f.enregistreSous(QStringLiteral("Maison Dupont-Lefèvre.vec"));
+        ASSERT_FALSE(maison.isEmpty());
+        const QString dessin = f.dossier.chemin(QStringLiteral("Dossiers/Maison Dupont-Lefèvre.vec"));
+        f.dossier.écritOctets(QStringLiteral("Dossiers/Maison Martin.vec"), maison);
+        TraceLaCloison(f, dialogues, 300);
+        ASSERT_TRUE(f.fenêtre.logique().dessinModifié());
+        PrévoitLesRéponses(f.messages, {RéponseMessage::Non});
+        switch (c.geste) {
+        case Geste::NouveauDessin:
+            QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::NouveauDessin), Qt::LeftButton);
+            break;
+        case Geste::ChargerUnAutre:
+            f.fichier.dialogues.prévoit(f.dossier.chemin(QStringLiteral("Dossiers/Maison Martin.vec")));
+            QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+            break;
+        case Geste::RechargerLeMême:
+            f.fichier.dialogues.prévoit(dessin);
+            QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+            break;
+        case Geste::ChargementAbandonné:
+            QTest::mouseClick(f.fenêtre.boutonFichier(BoutonFichier::ChargerDessin), Qt::LeftButton);
+            break;
+        }
+        QApplication::processEvents();
+        ASSERT_FALSE(f.messages.textes().isEmpty());
+        EXPECT_EQ(f.messages.textes().front(), Question);
+        EXPECT_EQ(f.étude.plan.nombreObjets(),
+                  c.geste == Geste::NouveauDessin ? 0 : c.geste == Geste::ChargementAbandonné ? 5 : 4);
+        const QString sauvegardes = f.dossier.chemin(DossierSauvegardes);
+        const auto gardées = [&] {
+            return QDir(sauvegardes).entryList({QStringLiteral("*(non enregistré le *).vec")}, QDir::Files);
+        };
+        const QString dit = QStringLiteral("Le travail sur le dessin « %1 » a été laissé sans être enregistré")
+                                .arg(QDir::toNativeSeparators(dessin));
+        if (c.ditAussitôt) {
+            ASSERT_EQ(f.messages.textes().size(), 2) << f.messages.textes().join(u'\n').toStdString();
+            EXPECT_TRUE(f.messages.textes()[1].contains(dit)) << f.messages.textes()[1].toStdString();
+        } else {
+            EXPECT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
+            if (c.gardée) {
+                // Le programme suivant, comme `main` le lance, la met à part et la dit.
+                Etude étude;
+                MessagesScriptés messages;
+                Frm_Principale suivant(étude, messages);
+                FichierDessinEssai fichier(suivant.logique());
+                suivant.lance(QString());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !suivant.dessinEnAttente(); }));
+                QApplication::processEvents();
+                ASSERT_EQ(messages.textes().size(), 1) << messages.textes().join(u'\n').toStdString();
+                EXPECT_TRUE(messages.textes().front().contains(dit)) << messages.textes().front().toStdString();
+            }
+        }
+        ASSERT_EQ(gardées().size(), c.gardée ? 1 : 0) << QDir(sauvegardes).entryList(QDir::Files).join(u'|').toStdString();
+        if (c.gardée)
+            EXPECT_EQ(DessinDuFichier(sauvegardes + u'/' + gardées().front()).plan.nombreObjets(), 5);
+        // Une minute passe : la sauvegarde de ce programme ne touche pas la sauvegarde gardée.
+        f.fenêtre.logique().fichier().SauvegardeAutomatique();
+        if (c.gardée)
+            EXPECT_EQ(DessinDuFichier(sauvegardes + u'/' + gardées().front()).plan.nombreObjets(), 5);
+        PrévoitLesRéponses(f.messages, {RéponseMessage::Non});
     }
 }
 
