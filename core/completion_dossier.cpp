@@ -299,6 +299,14 @@ bool RemetLesFichiersRetirés(const QString& source, const QString& cible, const
         if (!relatif.isEmpty() && date && revue && !PasAvant(*date, *revue))
             continue;
         const QString livré = relatif.isEmpty() ? source : source + u'/' + relatif;
+        // Un dossier livré vide (sa bibliothèque n'a encore rien : « Composants/Lame d'air »)
+        // est refait comme ses fichiers.
+        if (!date && !arrêt) {
+            if (!retirés)
+                retirés = LitRetirés(cible);
+            if (!RetiréParLeProgramme(*retirés, relatif))
+                CréeDossier(ici);
+        }
         const QSet<QString> noms = NomsLivrés(livré);
         for (const QString& nom : noms) {
             const QString destination = ici + u'/' + nom;
@@ -415,11 +423,15 @@ bool copieManquants(const QString& source, const QString& cible, QString* erreur
         }
         arrêt = CauseDuDisque(cause);
     }
-    // Le dossier complet : les restes de copies interrompues des dossiers où rien n'était à
-    // copier sont retirés aussi (un premier démarrage tué y en a laissé), une fois.
+    // Le dossier complet : les dossiers livrés vides y sont faits (ceux dont la bibliothèque
+    // n'a encore rien, « Composants/Lame d'air »), et les restes de copies interrompues des
+    // dossiers où rien n'était à copier sont retirés aussi (un premier démarrage tué y en a
+    // laissé), une fois.
     if (manquants == 0)
         for (const QString& relatif : dossiers) {
             const QString dossier = relatif.isEmpty() ? cible : cible + u'/' + relatif;
+            if (!QFileInfo::exists(dossier) && !RetiréParLeProgramme(retirés, relatif))
+                CréeDossier(dossier);
             if (!dossiersVus.contains(dossier) && QFileInfo(dossier).isDir())
                 àRevoir |= !RetireRestesDeCopie(dossier, nomsDe(relatif));
         }

@@ -64,7 +64,8 @@ public:
     }
     // La personne a répondu de ne pas enregistrer le dessin avant « Charger un dessin » ou
     // « Nouveau dessin » : sa sauvegarde automatique est écrite tout de suite, et gardée de
-    // même quand l'étude est remplacée (un chargement abandonné ne garde rien).
+    // même quand l'étude est remplacée (un chargement abandonné ne garde rien) ; le lancement
+    // suivant la met à part et le dit.
     virtual void LaisseLeDessinNonEnregistré() {}
 };
 

@@ -9,8 +9,7 @@
 // laissent le programme et le dessin tels quels.
 // Un dessin laissé sans avoir tout le travail (« Non » à la question), à la fin du programme,
 // par « Nouveau dessin » ou « Charger un dessin », garde la sauvegarde automatique qui le
-// tient : aucun programme ne la reprend ; elle est mise à part et dite au lancement suivant
-// ou à l'ouverture d'un dessin.
+// tient : aucun programme ne la reprend ; elle est mise à part et dite au lancement suivant.
 
 #include "mainwindow/fenetre_principale.h"
 

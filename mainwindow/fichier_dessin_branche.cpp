@@ -100,7 +100,7 @@ IssueChargement FichierDessinBranche::Charge()
     if (issue != IssueCommandeDessin::Faite)
         return IssueChargement::Annulé;
     // La sauvegarde du dessin laissé sans être enregistré, écrite avant le chargement, n'est
-    // reprise par personne : elle est mise à part et dite ci-dessous.
+    // reprise par personne ; le lancement suivant la met à part et le dit.
     if (laissé)
         m_sauvegarde.termine(true, true);
     // La sauvegarde d'un programme arrêté sans finir sur ce dessin est mise à part avant que
@@ -121,7 +121,7 @@ void FichierDessinBranche::SauvegardeAutomatique()
     // fenêtre d'accueil y tourne sa boucle, le minuteur aussi) : ni le nom du dessin
     // précédent ni celui d'un dessin sans fichier ne sont encore les siens. Aucune
     // sauvegarde n'écrase alors celle d'une autre étude ; la suivante vient après.
-    if (m_nouveauDessinEnCours)
+    if (m_nouveauDessinEnCours || m_fini)
         return;
     m_sauvegarde.sauvegarde();
 }
@@ -129,7 +129,7 @@ void FichierDessinBranche::SauvegardeAutomatique()
 void FichierDessinBranche::AnnonceSauvegardesInterrompues()
 {
     const QList<SauvegardeGardée> gardées =
-        GardeSauvegardesInterrompues(DossierProgramme::chemin(::SauvegardeAutomatique::Dossier));
+        GardeSauvegardesInterrompues(DossierProgramme::chemin(::SauvegardeAutomatique::Dossier), m_sauvegarde.laissés());
     // Les sauvegardes interrompues mises à part, le nom du dessin ouvert est pris.
     m_sauvegarde.suitLeDessin();
     if (!gardées.isEmpty())
@@ -140,6 +140,8 @@ void FichierDessinBranche::AnnonceSauvegardesInterrompues()
 void FichierDessinBranche::FinDuProgramme(bool travailNonEnregistré, bool sauvegardeÀJour)
 {
     m_sauvegarde.termine(travailNonEnregistré, sauvegardeÀJour);
+    // Le programme a fini : aucune sauvegarde ne prend plus de nom.
+    m_fini = true;
 }
 
 void FichierDessinBranche::ExportationDideveraviva()

@@ -58,4 +58,5 @@ private:
     // Le dessin en cours est laissé sans être enregistré : sa sauvegarde, écrite, sera gardée
     // quand l'étude sera remplacée.
     bool m_dessinLaissé = false;
+    bool m_fini = false;
 };

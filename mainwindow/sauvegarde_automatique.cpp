@@ -74,5 +74,7 @@ void SauvegardeAutomatique::termine(bool travailNonEnregistré, bool àJour)
     }
     if (!àJour)
         sauvegarde();
-    m_place.garde();
+    const QString verrou = m_place.garde();
+    if (!verrou.isEmpty())
+        m_laissés << verrou;
 }

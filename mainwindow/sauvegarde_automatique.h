@@ -61,6 +61,9 @@ public:
     // l'étude (la personne a répondu de ne pas l'enregistrer) ; la sauvegarde, écrite encore
     // si elle n'est pas `àJour`, est gardée et son nom n'est pas rendu. Sinon le nom est rendu.
     void termine(bool travailNonEnregistré, bool àJour);
+    // Les verrous des sauvegardes que ce programme a gardées (`termine` avant un autre
+    // dessin) : ce programme ne les met pas à part, le lancement suivant le fait.
+    const QStringList& laissés() const { return m_laissés; }
 
     // Chemin du fichier que la prochaine sauvegarde écrira ; son nom est pris pour ce
     // programme.
@@ -85,4 +88,5 @@ private:
     qint64 m_dernièreSauvegarde = 0;
     QString m_dernierEchec;
     bool m_échecSignalé = false;
+    QStringList m_laissés;
 };

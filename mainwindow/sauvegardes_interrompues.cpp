@@ -261,10 +261,11 @@ void PlaceSauvegarde::libère()
     m_verrouÉcrit = false;
 }
 
-void PlaceSauvegarde::garde()
+QString PlaceSauvegarde::garde()
 {
     if (m_verrou < 0)
-        return;
+        return {};
+    const QString verrou = m_chemin + SuffixeVerrou;
     écritVerrou(m_dessin, MarqueFerméSansEnregistrer);
     ::close(m_verrou);
     m_verrou = -1;
@@ -272,6 +273,7 @@ void PlaceSauvegarde::garde()
     m_chemin.clear();
     m_dessin.clear();
     m_verrouÉcrit = false;
+    return verrou;
 }
 
 void PlaceSauvegarde::écritVerrou(const QString& dessin, const QByteArray& fin)
@@ -287,7 +289,7 @@ void PlaceSauvegarde::écritVerrou(const QString& dessin, const QByteArray& fin)
     m_verrouÉcrit = écrits == contenu.size() && ::ftruncate(m_verrou, contenu.size()) == 0;
 }
 
-QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier)
+QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier, const QStringList& àLaisser)
 {
     QList<SauvegardeGardée> gardées;
     const QDir d(dossier);
@@ -311,6 +313,15 @@ QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier)
         const QList<QByteArray> lignes = ContenuVerrou(descripteur).split('\n');
         const QString dessin = lignes.size() > 1 ? QString::fromUtf8(lignes.at(1)) : QString();
         const bool fermé = lignes.size() > 2 && lignes.at(2) == MarqueFerméSansEnregistrer;
+        // Le travail que ce programme-ci a laissé sans l'enregistrer (un autre dessin ouvert
+        // après « Non ») : gardé, et dit au lancement suivant, non tout de suite après la
+        // réponse de la personne.
+        if (fermé && std::any_of(àLaisser.cbegin(), àLaisser.cend(), [&](const QString& l) {
+                return QDir::cleanPath(l) == QDir::cleanPath(verrou);
+            })) {
+            ::close(descripteur);
+            continue;
+        }
         const QString sauvegarde = verrou.chopped(PlaceSauvegarde::SuffixeVerrou.size());
         const QFileInfo fichier(sauvegarde);
         if (fichier.exists()) {

@@ -35,6 +35,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Le nom de sauvegarde que tient ce programme, et son verrou.
 class PlaceSauvegarde {
@@ -57,10 +58,10 @@ public:
     // Rend le verrou tenu (le retire du disque) : fin normale du programme, la sauvegarde
     // n'ayant rien que le dessin n'ait.
     void libère();
-    // Fin normale du programme, la sauvegarde tenant du travail que le dessin n'a pas : le
-    // verrou reste sur le disque, marqué, et n'est plus tenu. Le programme suivant met la
-    // sauvegarde à part et le dit.
-    void garde();
+    // Fin normale du programme, ou dessin laissé, la sauvegarde tenant du travail que le
+    // dessin n'a pas : le verrou reste sur le disque, marqué, et n'est plus tenu. Le programme
+    // suivant met la sauvegarde à part et le dit. Le chemin du verrou laissé (vide : aucun).
+    QString garde();
     // Le verrou tenu porte-t-il le programme et le dessin ? (faux quand il n'a pas pu être
     // écrit, sur un disque plein : il l'est de nouveau à chaque `chemin`)
     bool verrouÉcrit() const { return m_verrouÉcrit; }
@@ -107,8 +108,9 @@ struct SauvegardeGardée {
 // vide ou illisible), et retire ce verrou ; les sauvegardes mises à part, par date
 // d'écriture. Celle d'un programme fermé sans enregistrer qui tient le même dessin que son
 // fichier n'est pas mise à part : son verrou seul est retiré. Les verrous tenus (programmes
-// en marche, celui-ci compris) ne sont pas touchés.
-QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier);
+// en marche, celui-ci compris), et ceux du travail que ce programme-ci a laissé sans
+// l'enregistrer (`àLaisser`, leurs chemins : dits au lancement suivant), ne sont pas touchés.
+QList<SauvegardeGardée> GardeSauvegardesInterrompues(const QString& dossier, const QStringList& àLaisser = {});
 
 // Le dessin `dessin` (son chemin) est-il ouvert dans un autre programme en marche ? Celui-ci
 // tient le nom de sa sauvegarde dans `dossier` par un verrou qui nomme le dessin.

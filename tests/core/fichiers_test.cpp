@@ -431,6 +431,9 @@ TEST(DossierProgramme, FichierLivreSupprimeRevientAuDemarrageSuivant)
     QStringList attendus = livré.fichiers.keys();
     EXPECT_EQ(FichiersSousDossier(cible), attendus);
     EXPECT_FALSE(QFileInfo::exists(cible + QStringLiteral("/.gitattributes")));
+    // Le dossier livré qui ne tient que « .gitkeep » est fait, vide.
+    EXPECT_TRUE(QFileInfo(cible + QStringLiteral("/Composants/Lame d'air")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(cible + QStringLiteral("/Composants/Lame d'air/.gitkeep")));
 
     const QString reste = cible + QStringLiteral("/Météo/Hauts-de-France/Pas-de-Calais/Wimille.met.QjLPUs");
     const auto vieillit = [](const QString& chemin, int secondes) {

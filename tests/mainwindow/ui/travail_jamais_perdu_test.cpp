@@ -10,8 +10,8 @@
 //   aucun programme ; le programme suivant la met à part sous « … (non enregistré le …).vec »
 //   et dit où elle est ;
 // - « Non » avant « Nouveau dessin » ou « Charger un dessin » : de même, la sauvegarde qui tient
-//   la cloison est gardée, mise à part et dite (à l'ouverture du dessin chargé, ou au
-//   lancement suivant) ; un chargement abandonné ne garde rien ;
+//   la cloison est gardée (jamais reprise, même pour le dessin rouvert), mise à part et dite
+//   au lancement suivant ; un chargement abandonné ne garde rien ;
 // - le dessin enregistré puis la fin : rien n'est gardé ni dit.
 
 #include "charge_dessin_essai.h"
@@ -196,13 +196,12 @@ TEST(TravailJamaisPerdu, DessinLaisséSansEnregistrerSaSauvegardeGardée)
     const struct {
         const char* quoi;
         Geste geste;
-        bool gardée;     // une sauvegarde mise à part
-        bool ditAussitôt; // le message vient tout de suite (sinon au lancement suivant)
+        bool gardée; // une sauvegarde gardée, mise à part au lancement suivant
     } cas[] = {
-        {"« Nouveau dessin »", Geste::NouveauDessin, true, false},
-        {"« Charger un dessin », un autre dessin", Geste::ChargerUnAutre, true, true},
-        {"« Charger un dessin », le même dessin", Geste::RechargerLeMême, true, true},
-        {"« Charger un dessin » abandonné", Geste::ChargementAbandonné, false, false},
+        {"« Nouveau dessin »", Geste::NouveauDessin, true},
+        {"« Charger un dessin », un autre dessin", Geste::ChargerUnAutre, true},
+        {"« Charger un dessin », le même dessin", Geste::RechargerLeMême, true},
+        {"« Charger un dessin » abandonné", Geste::ChargementAbandonné, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -233,41 +232,36 @@ TEST(TravailJamaisPerdu, DessinLaisséSansEnregistrerSaSauvegardeGardée)
             break;
         }
         QApplication::processEvents();
-        ASSERT_FALSE(f.messages.textes().isEmpty());
-        EXPECT_EQ(f.messages.textes().front(), Question);
+        // La question seule ; rien d'autre n'est dit tout de suite après la réponse.
+        EXPECT_EQ(f.messages.textes(), QStringList{Question});
         EXPECT_EQ(f.étude.plan.nombreObjets(),
                   c.geste == Geste::NouveauDessin ? 0 : c.geste == Geste::ChargementAbandonné ? 5 : 4);
-        const QString sauvegardes = f.dossier.chemin(DossierSauvegardes);
-        const auto gardées = [&] {
-            return QDir(sauvegardes).entryList({QStringLiteral("*(non enregistré le *).vec")}, QDir::Files);
-        };
-        const QString dit = QStringLiteral("Le travail sur le dessin « %1 » a été laissé sans être enregistré")
-                                .arg(QDir::toNativeSeparators(dessin));
-        if (c.ditAussitôt) {
-            ASSERT_EQ(f.messages.textes().size(), 2) << f.messages.textes().join(u'\n').toStdString();
-            EXPECT_TRUE(f.messages.textes()[1].contains(dit)) << f.messages.textes()[1].toStdString();
-        } else {
-            EXPECT_EQ(f.messages.textes().size(), 1) << f.messages.textes().join(u'\n').toStdString();
-            if (c.gardée) {
-                // Le programme suivant, comme `main` le lance, la met à part et la dit.
-                Etude étude;
-                MessagesScriptés messages;
-                Frm_Principale suivant(étude, messages);
-                FichierDessinEssai fichier(suivant.logique());
-                suivant.lance(QString());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return !suivant.dessinEnAttente(); }));
-                QApplication::processEvents();
-                ASSERT_EQ(messages.textes().size(), 1) << messages.textes().join(u'\n').toStdString();
-                EXPECT_TRUE(messages.textes().front().contains(dit)) << messages.textes().front().toStdString();
-            }
-        }
-        ASSERT_EQ(gardées().size(), c.gardée ? 1 : 0) << QDir(sauvegardes).entryList(QDir::Files).join(u'|').toStdString();
-        if (c.gardée)
-            EXPECT_EQ(DessinDuFichier(sauvegardes + u'/' + gardées().front()).plan.nombreObjets(), 5);
-        // Une minute passe : la sauvegarde de ce programme ne touche pas la sauvegarde gardée.
+        // Une minute passe : la sauvegarde de ce programme ne prend pas le nom gardé.
         f.fenêtre.logique().fichier().SauvegardeAutomatique();
-        if (c.gardée)
-            EXPECT_EQ(DessinDuFichier(sauvegardes + u'/' + gardées().front()).plan.nombreObjets(), 5);
+        const QString sauvegardes = f.dossier.chemin(DossierSauvegardes);
+        const QString gardée = sauvegardes + QStringLiteral("/Maison Dupont-Lefèvre.vec");
+        // (le chargement abandonné garde son dessin, et son nom : sa sauvegarde tient la cloison)
+        EXPECT_EQ(DessinDuFichier(gardée).plan.nombreObjets(), 5);
+
+        // Le programme suivant, comme `main` le lance : la sauvegarde gardée mise à part et dite.
+        Etude étude;
+        MessagesScriptés messages;
+        Frm_Principale suivant(étude, messages);
+        FichierDessinEssai fichier(suivant.logique());
+        suivant.lance(QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !suivant.dessinEnAttente(); }));
+        QApplication::processEvents();
+        const QStringList gardées =
+            QDir(sauvegardes).entryList({QStringLiteral("*(non enregistré le *).vec")}, QDir::Files);
+        ASSERT_EQ(gardées.size(), c.gardée ? 1 : 0) << QDir(sauvegardes).entryList(QDir::Files).join(u'|').toStdString();
+        ASSERT_EQ(messages.textes().size(), c.gardée ? 1 : 0) << messages.textes().join(u'\n').toStdString();
+        if (c.gardée) {
+            EXPECT_EQ(DessinDuFichier(sauvegardes + u'/' + gardées.front()).plan.nombreObjets(), 5);
+            EXPECT_TRUE(messages.textes().front().contains(
+                QStringLiteral("Le travail sur le dessin « %1 » a été laissé sans être enregistré")
+                    .arg(QDir::toNativeSeparators(dessin))))
+                << messages.textes().front().toStdString();
+        }
         PrévoitLesRéponses(f.messages, {RéponseMessage::Non});
     }
 }
