@@ -4,10 +4,10 @@
 // coin des murs s'y accroche par la même règle, le coin opposé du rectangle de Ctrl comme tout
 // autre point ; le premier clic droit ferme le rectangle. Chaque façon donne la même pièce sur
 // ses murs : 20.00 m², la même perte, aucune boîte ni ligne « À revoir » qui dise un côté sur
-// aucun mur. Ctrl tenue pendant qu'on clique (le clavier répète la touche, au canevas ou à la
-// boîte flottante, qui a le clavier quand le pointeur se pose) garde le rectangle armé.
+// aucun mur. Ctrl tenue pendant qu'on clique (le clavier répète la touche au canevas), ou
+// frappée de nouveau dans la boîte flottante qui a pris le clavier, garde le rectangle armé.
 //
-// Neuf maisons de 6 m × 5 m côte à côte (leur coin haut gauche en (800 i, 700 j)), tracées au
+// Dix maisons de 6 m × 5 m côte à côte (leur coin haut gauche en (800 i, 700 j)), tracées au
 // zoom 3 comme on les trace : les murs extérieurs en une chaîne (un clic à chaque coin, fermée
 // sur son départ, puis le clic droit), puis une chaîne de deux cloisons qui ferme le coin haut
 // gauche, 5 m × 4 m (du mur du haut à 5 m du coin, 4 m vers le bas, puis jusqu'au mur de
@@ -138,7 +138,7 @@ TEST(RectangleAccroché, ChaqueFaçonDeTracerUnePièceLaPoseSurSesMurs)
              f.tapeDansLaBoîte(o.x() + 200, o.y() + 350, QStringLiteral("180° ; 5 m"));
              f.clic(o.x() + 250, o.y() + 200, Qt::RightButton);
          }},
-        {"Ctrl tenue pendant le tracé (le clavier la répète, au canevas puis à la boîte flottante)", 8,
+        {"Ctrl tenue pendant le tracé (le clavier la répète au canevas après le premier coin)", 8,
          [](FenêtreCanevasEssai& f, QPointF o) {
              ArmeLAimant(f, true);
              QTest::keyPress(f.canevas(), Qt::Key_Control);
@@ -146,12 +146,21 @@ TEST(RectangleAccroché, ChaqueFaçonDeTracerUnePièceLaPoseSurSesMurs)
              f.clic(a.x(), a.y());
              for (int i = 0; i < 2; ++i)
                  QTest::keyPress(f.canevas(), Qt::Key_Control);
-             f.souris(QEvent::MouseMove, f.pixel(b.x(), b.y()));
-             QTest::qWait(250);
-             if (QWidget* clavier = QApplication::focusWidget())
-                 QTest::keyPress(clavier, Qt::Key_Control);
              f.clic(b.x(), b.y(), Qt::RightButton);
              QTest::keyRelease(f.canevas(), Qt::Key_Control);
+         }},
+        {"Ctrl frappée de nouveau dans la boîte flottante, après le premier coin", 9,
+         [](FenêtreCanevasEssai& f, QPointF o) {
+             ArmeLAimant(f, true);
+             QTest::keyClick(f.canevas(), Qt::Key_Control);
+             const QPointF a = Près(f, Coins(o)[0], o), b = Près(f, Coins(o)[2], o);
+             f.clic(a.x(), a.y());
+             f.souris(QEvent::MouseMove, f.pixel(b.x(), b.y()));
+             QTest::qWait(250);
+             QLineEdit* boîte = f.fenêtre.saisieFlottante();
+             ASSERT_TRUE(boîte->isVisible());
+             QTest::keyClick(boîte, Qt::Key_Control);
+             f.clic(b.x(), b.y(), Qt::RightButton);
          }},
         {"au zoom 7, point par point, l'aimant armé", 6,
          [](FenêtreCanevasEssai& f, QPointF o) {
@@ -178,9 +187,9 @@ TEST(RectangleAccroché, ChaqueFaçonDeTracerUnePièceLaPoseSurSesMurs)
     const ModèlePlan& plan = f.étude.plan;
     const auto origine = [](int maison) { return QPointF(800 * (maison % 4), 700 * (maison / 4)); };
 
-    // Les neuf maisons, au zoom 3.
+    // Les dix maisons, au zoom 3.
     dialogues.bibliothèque = [&t](Frm_Coefficient_U_Calcul& u) { ChoisitLesTypes(u, t); };
-    for (int m = 0; m < 9; ++m) {
+    for (int m = 0; m < 10; ++m) {
         const QPointF o = origine(m);
         for (int i = 0; i < 4; ++i)
             dialogues.murs << Paroi(t, t.mur);
@@ -196,8 +205,8 @@ TEST(RectangleAccroché, ChaqueFaçonDeTracerUnePièceLaPoseSurSesMurs)
         f.touche(Qt::Key_Escape);
     }
     dialogues.bibliothèque = {};
-    ASSERT_EQ(dialogues.mursMenés, 54);
-    ASSERT_EQ(plan.nombreObjets(), 54);
+    ASSERT_EQ(dialogues.mursMenés, 60);
+    ASSERT_EQ(plan.nombreObjets(), 60);
     ChoisitLeSite(f, dialogues, QStringLiteral("Auvergne-Rhône-Alpes"), QStringLiteral("Rhône"),
                   QStringLiteral("Lyon"));
     ASSERT_EQ(f.étude.déperditions.températureExtérieure(), QStringLiteral("-10"));
