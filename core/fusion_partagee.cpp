@@ -288,6 +288,13 @@ private:
         const auto ici = m_nomsIci.constFind(r);
         const auto ailleurs = m_nomsFichier.constFind(r);
         if (ici != m_nomsIci.cend() && ailleurs != m_nomsFichier.cend() && *ici != *ailleurs) {
+            // Un fichier dont la clé est aussi un champ (la désignation d'une ligne) : le champ a
+            // déjà été demandé, et le nom gardé est celui qu'il tient.
+            if (const EnregistrementPartagé* b = Trouve(m_base, m_vb, r)) {
+                const qsizetype k = b->champs.indexOf(r.clé);
+                if (k >= 0 && (Champ(gardé.champs, k) == *ici || Champ(gardé.champs, k) == *ailleurs))
+                    return gardé.champs[k];
+            }
             ConflitPartagé c;
             c.genre = ConflitPartagé::Genre::MêmeChamp;
             c.clé = r.clé;
