@@ -416,11 +416,16 @@ TEST(FichierGrille, UneEcritureNeChangeQueCeQuiAChange)
     }
     QByteArray fichier;
     ASSERT_TRUE(ÉcritFichierGrille(source, {1, 2, 3, 4}, &fichier));
-    // La hauteur de la dernière ligne finie par LF seul, comme un autre programme l'écrirait.
-    const qsizetype barres = fichier.indexOf("\r\n0\r\n1,2,3,4");
-    ASSERT_GT(barres, 0);
-    ASSERT_EQ(fichier.mid(barres - 3, 3), "240");
-    fichier.remove(barres, 1);
+    // La hauteur de la dernière ligne finie par LF seul, comme un autre programme l'écrirait :
+    // les lignes de la place de la fenêtre (« 1,2,3,4 »), des barres, et de cette hauteur avant.
+    const qsizetype place = fichier.indexOf("\r\n1,2,3,4\r\n");
+    ASSERT_GT(place, 0);
+    const qsizetype finHauteur = fichier.lastIndexOf("\r\n", place - 1);
+    ASSERT_GT(finHauteur, 0);
+    fichier.remove(finHauteur, 1);
+    const qsizetype débutHauteur = fichier.lastIndexOf('\n', finHauteur - 1) + 1;
+    const QByteArray motifLF = fichier.mid(débutHauteur, place + 9 - débutHauteur);
+    ASSERT_TRUE(motifLF.contains('\n'));
     ASSERT_EQ(fichier.count("8.25"), 6); // les formats des lignes 0 à 2, deux colonnes
 
     OptionsLectureGrille entière;
@@ -466,6 +471,6 @@ TEST(FichierGrille, UneEcritureNeChangeQueCeQuiAChange)
         EXPECT_EQ(r.texte(4, 0), QStringLiteral("Brique"));
         for (int l = 0; l < 3; ++l)
             EXPECT_EQ(r.format(l, 0).taille, 8.25) << l;
-        EXPECT_TRUE(écrits.contains("240\n0\r\n1,2,3,4")) << "la fin de ligne LF gardée";
+        EXPECT_TRUE(écrits.contains(motifLF)) << "la fin de ligne LF gardée";
     }
 }

@@ -274,8 +274,9 @@ QList<FichierDuDossier> FichiersDuDossier()
         {"FenêtreSaisieValeurs.txt", [](const QString& c) { return Par(FichierSaisieFenêtre(c)); },
          "Largeur de la baie, hors tout (m)", "Hauteur de la baie, hors tout (m)", Champ(0), Champ(0), "1.40", "1.50",
          "1.60", {"1.50"}, {}},
+        // La pression de vapeur intérieure Pvi se déduit de Ta et Hri accordées (19 °C, 55 %).
         {FichierCondensation, [](const QString& c) { return Par(FichierDernièresSaisies(c)); }, "Ta (°C)", "Hri (%)",
-         Champ(0), Champ(0), "19", "55", "21", {"55"}, {}},
+         Champ(0), Champ(0), "19", "55", "21", {"55", "1211.0"}, {}},
     };
 }
 

@@ -261,7 +261,10 @@ TEST(FenetresOuvertures, SupprimerNommeCeQuIlEffaceEtEntreeNEffaceRien)
             BancPonts b;
             MessagesQt boîtes;
             Frm_PontsThermiques f(b.ouvertures, boîtes, b.racine, b.dossier.filePath("Dessins"), Séparation);
+            f.show();
             f.ouvreNœud(c.nœud);
+            QApplication::processEvents();
+            ASSERT_TRUE(f.bouton(2)->isEnabled());
             const QString chemin = b.racine + u'/' + c.chemin;
             ASSERT_TRUE(QFileInfo::exists(chemin));
             QString vue;
