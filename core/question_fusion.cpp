@@ -45,7 +45,9 @@ QString TexteConflit(const ConflitPartagé& c, const MotsConflit& mots)
                                   "la réponse les prend toutes ensemble.)")
                 .arg(nom, e, pronom, valeurs.join(QStringLiteral(" ; ")), fait);
         }
-        const ÉcartChamp seul = c.écarts.isEmpty() ? ÉcartChamp{c.champ, c.avant, c.ici, c.ailleurs} : c.écarts.first();
+        // Une seule valeur : ses textes tels que le conflit les porte (un module peut les avoir
+        // mis en mots, un site par sa commune, une étanchéité par son nom).
+        const ÉcartChamp seul{c.champ, c.avant, c.ici, c.ailleurs};
         return QStringLiteral("%1 a été %7%2 aussi par un autre programme pendant qu'%3 était %7%2 ici : "
                               "%4 vaut %5 pour l'autre programme et %6 ici.\n\n"
                               "Garder %6, ce qui a été tapé ici ? (Non garde %5.)")
