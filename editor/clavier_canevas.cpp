@@ -17,6 +17,7 @@
 #include "editor/canevas_editeur.h"
 #include "editor/port_editeur.h"
 #include "editor/segments_plan.h"
+#include "editor/touche_ctrl.h"
 
 #include <cmath>
 
@@ -43,7 +44,9 @@ void SessionÉditeur::Picture2_KeyDown(int code, int)
     ÉtatÉditeur& é = m_état;
     CommandeEnCours& c = é.commande;
     const ModèlePlan& plan = m_plan;
-    c.ToucheEnfoncée = c.EtapeSaisie == 0 ? qint16(code) : qint16(0);
+    c.ToucheEnfoncée = ToucheGardée(code, c.EtapeSaisie,
+                                    famillePatron() == TypesObjets::Surface
+                                        && plan.ObjetX1.at(objetEnConstruction()).texte().isEmpty());
 
     if (code == Code(CodeTouche::U)) {
         if (c.PrimitiveCourante == Primitives::PolyLigne) {

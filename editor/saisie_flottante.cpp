@@ -8,6 +8,7 @@
 #include "core/genres_objets.h"
 #include "core/plan_model.h"
 #include "editor/port_editeur.h"
+#include "editor/touche_ctrl.h"
 
 #include <algorithm>
 
@@ -64,7 +65,8 @@ void SessionÉditeur::Text2_KeyDown(int code, int)
     BoîteFlottante& boîte = é.boîte;
 
     if (code == Code(CodeTouche::Ctrl) && famillePatron() == TypesObjets::Surface) {
-        c.ToucheEnfoncée = qint16(Code(CodeTouche::Ctrl));
+        const ModèlePlan& plan = m_plan;
+        c.ToucheEnfoncée = ToucheGardée(code, c.EtapeSaisie, plan.ObjetX1.at(objetEnConstruction()).texte().isEmpty());
         return;
     }
     if (code == Code(CodeTouche::Entrée)) {

@@ -54,6 +54,11 @@ void SessionÉditeur::Picture2_MouseDown(BoutonSouris bouton, int touches, doubl
             m_port.GestionCommandesEteint(BoutonBarre::TubeDansLocal);
             m_port.activeBouton(BoutonBarre::DéplacementVue, true);
         } else if (bouton == BoutonSouris::Droit) {
+            // Le coin opposé s'accroche comme le premier, et comme tout point posé (le clic
+            // gauche, Entrée dans la boîte flottante) : l'aimant armé le met sur le bout de
+            // paroi cliqué près de lui.
+            if (é.AimantEnGras)
+                aimantDuClic(X, Y);
             const int k = objetEnConstruction();
             const double x0 = vue.planX(é.PremierPointX), y0 = vue.planY(é.PremierPointY);
             const double x1 = vue.planX(X), y1 = vue.planY(Y);

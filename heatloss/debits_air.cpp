@@ -175,14 +175,21 @@ void LecturePièceChamp(const QString& donnéesPièce, ValeursPièce& valeurs)
 
 DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière, const RecueilIndexé& recueil,
                           ValeursPièce& valeurs, const QString& r, const QString& donnéesPièce,
-                          DrapeauxTraitement& drapeaux)
+                          DrapeauxTraitement& drapeaux, const QList<SurfaceAir>& parois)
 {
     using namespace DispositionPertes;
     DébitsAir d;
 
-    // Surfaces par nature : chaque ligne compte une fois, à la première ligne du recueil
+    // Surfaces par nature : chaque surface compte une fois, à la première ligne du recueil
     // qui porte sa désignation.
     std::array<double, 5> surfaces{};
+    const auto ajoute = [&](int ligne, double aire) {
+        if (ligne < 0)
+            return;
+        const int rang = rangNature(recueil.nature(ligne));
+        if (rang >= 0)
+            surfaces[std::size_t(rang)] += aire;
+    };
     for (int l = première; l <= dernière; ++l) {
         // Une paroi dont la ligne dit le Tau compte comme son type.
         const QString& désignation = feuille.texte(l, 0);
@@ -190,12 +197,10 @@ DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière,
         if (const QString type = ligne < 0 ? TextesPertes::TypeDeLaLigne(désignation) : désignation;
             type.size() != désignation.size())
             ligne = recueil.ligne(type);
-        if (ligne < 0)
-            continue;
-        const int rang = rangNature(recueil.nature(ligne));
-        if (rang >= 0)
-            surfaces[std::size_t(rang)] += ValeurSaisie(feuille.texte(l, PremièreColonneValeur));
+        ajoute(ligne, ValeurSaisie(feuille.texte(l, PremièreColonneValeur)));
     }
+    for (const SurfaceAir& s : parois)
+        ajoute(recueil.ligne(s.désignation), s.aire);
 
     for (const Perméabilité& p : perméabilités())
         if (valeurs.perméabilité == p.entrée) {

@@ -13,6 +13,7 @@
 // est reconnu quel que soit le pourcentage écrit dans son texte, et son facteur prend le
 // pourcentage de récupération R du paramétrage au moment du calcul.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -60,15 +61,27 @@ struct DébitsAir {
     QString NiveauPerméabilité; // « Médiocre », « Moyenne », « Bonne », « Très bonne » ou vide
 };
 
-// `CalculDébitsAir` sur les lignes de perte `première` à `dernière` de la feuille : leurs
-// surfaces (colonne 5) comptées une fois par ligne, à la nature de la première ligne du
-// recueil qui porte leur désignation. `r` est le texte du pourcentage de récupération du
-// paramétrage ; `donnéesPièce` les données de la pièce (débit tapé d'un mode manuel). Le
-// débit d'air des valeurs est réécrit (« ###,##0 » à partir de 500, « ###,##0.00 »
-// au-dessous), sauf en saisie manuelle où il garde son texte.
+// Une surface qui laisse passer de l'air parasite : la désignation de son type (celle du
+// recueil des parois) et son aire en m².
+struct SurfaceAir {
+    QString désignation;
+    double aire = 0;
+};
+
+// `CalculDébitsAir` sur les lignes de perte `première` à `dernière` de la feuille et sur les
+// surfaces `parois` : chaque surface (colonne 5 d'une ligne) comptée une fois, à la nature
+// de la première ligne du recueil qui porte sa désignation. `r` est le texte du pourcentage
+// de récupération du paramétrage ; `donnéesPièce` les données de la pièce (débit tapé d'un
+// mode manuel). Le débit d'air des valeurs est réécrit (« ###,##0 » à partir de 500,
+// « ###,##0.00 » au-dessous), sauf en saisie manuelle où il garde son texte.
+//
+// Les murs d'une pièce et leurs baies y viennent par `parois`, et non par leurs lignes : une
+// paroi entre deux pièces laisse passer l'air de chaque côté, quelle que soit celle des deux
+// qui compte sa perte (la plus chaude seule a sa ligne) ; l'air d'une pièce ne suit pas le
+// thermostat de sa voisine.
 DébitsAir CalculDébitsAir(const Grille& feuille, int première, int dernière, const RecueilIndexé& recueil,
                           ValeursPièce& valeurs, const QString& r, const QString& donnéesPièce,
-                          DrapeauxTraitement& drapeaux);
+                          DrapeauxTraitement& drapeaux, const QList<SurfaceAir>& parois = {});
 
 // `LecturePièceChamp` : le débit tapé gardé dans les données de la pièce (champ 5) revient
 // dans les valeurs, qu'une perte y soit déjà ou pas (sans site, ou une valeur illisible) ;

@@ -66,6 +66,8 @@ struct Calcul {
     bool températureLue = false;
     // Une pièce du plan telle que les lignes la nomment, et sa température.
     std::function<const MoteurDéperditions::PièceNomméeLue&(int)> pièceLue = {};
+    // Les surfaces des murs et de leurs baies qui laissent passer l'air dans la pièce.
+    QList<SurfaceAir>* air = nullptr;
 
     void avertit(const QString& texte)
     {
@@ -92,6 +94,31 @@ QString surface(double valeur)
 QString perte(double valeur)
 {
     return FormatMasque(valeur, MasquesPertes::Perte);
+}
+
+// L'air parasite d'une partie de mur de Tau au-dessus de 0 le long de la pièce, sur
+// `longueur` m : ses baies `nombres` (de types `désignations`) et le mur, sa surface moins
+// elles, aux surfaces que les lignes de la partie écrivent ou écriraient. Une paroi entre
+// deux pièces laisse passer l'air de l'une et l'autre, que sa perte compte pour la pièce ou
+// pour sa voisine plus chaude.
+void CompteAir(Calcul& c, const QString& type, const QStringList& désignations, const QList<double>& nombres,
+               double longueur, double hauteur)
+{
+    if (!c.air)
+        return;
+    const auto écrite = [](double aire) { return ValeurSaisie(surface(aire)); };
+    double baies = 0;
+    for (int i = 0; i < désignations.size(); ++i) {
+        const double n = nombres.value(i);
+        if (n <= 1e-9)
+            continue;
+        double aire = 0, uw = 0;
+        if (!ChercheSurfaceMenuiserie(c.recueil, désignations.at(i), aire, uw))
+            continue;
+        c.air->append({désignations.at(i), écrite(n * aire)});
+        baies += n * aire;
+    }
+    c.air->append({type, écrite(std::max(0.0, longueur * hauteur - baies))});
 }
 
 // La longueur du trait du mur k, unités du plan.
@@ -281,6 +308,9 @@ void EcritDépersParoi(Calcul& c, const MorceauDeMur& morceau, const PartieParoi
                                                           morceau.paroi.type == TypeMurExtérieur));
             continue;
         }
+        // L'air passe par la paroi de Tau au-dessus de 0 dans l'une et l'autre pièce.
+        if (b > 0)
+            CompteAir(c, type, désignations, baiesEnFace.at(i), longueur, hauteur);
         // Seule la plus chaude des deux compte la paroi qui les sépare, et ses baies : la plus
         // froide en reçoit de la chaleur, et deux pièces à la même température n'ont rien à
         // se dire.
@@ -312,6 +342,7 @@ void EcritDépersParoi(Calcul& c, const MorceauDeMur& morceau, const PartieParoi
     if (resteLongueur < TolerancesParois::PartieNégligeable && !resteDeBaies)
         return;
     if (b > 0) {
+        CompteAir(c, type, désignations, resteBaies, resteLongueur / 100, hauteur);
         ÉcritPartieQuiPerd(c, a, partie, j, nombreParties, resteLongueur / 100, hauteur, b * (c.ti - c.te),
                            c.chiffrée(), désignations, resteBaies,
                            [&](const QString& d) { return TextesPertes::AvecTau(d, b); }, ligne);
@@ -702,6 +733,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
                   TempératureDeLaPièce(température).has_value(),
                   [this](int k) -> const PièceNomméeLue& { return pièceLue(k); }};
     bilan.sansSite = !m_déperditions.siteChoisi();
+    QList<SurfaceAir> airDesMurs;
+    calcul.air = &airDesMurs;
 
     // Les morceaux de murs le long des côtés, dans l'ordre des lignes ; les tronçons de la
     // pièce sont ceux du contour calculé ici, ceux des autres pièces ceux du plan. Seuls les
@@ -839,6 +872,8 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
         paroi.fin = autour.fin;
         EcritDépersMurs(calcul, {paroi, tous, int(lequel), -1}, ligne);
     }
+    // L'air des murs est compté partie par partie (`CompteAir`), non par leurs lignes.
+    const int finDesMurs = ligne;
     // --- `EcritDépersReste` ---
     if (drapeaux.IgnoreEvénement == 1)
         return bilan;
@@ -913,8 +948,9 @@ BilanPièce MoteurDéperditions::analyse(ValeursPièce& v, const ComptesCôtés&
     ÉcritGroupe(f, ligne, 7, ColonneDonnées, QStringLiteral("Pertes (W)"), centre, true);
 
     const QString donnéesPièce = m_plan.estObjet(pièce) ? m_plan.ObjetPièceDonnées.at(pièce) : QString();
-    const DébitsAir débits = CalculDébitsAir(f, PremièreLignePerte, ligne - 1, recueil, v,
-                                             PourcentageRécupération(m_paramétrage), donnéesPièce, drapeaux);
+    const DébitsAir débits = CalculDébitsAir(f, finDesMurs + 1, ligne - 1, recueil, v,
+                                             PourcentageRécupération(m_paramétrage), donnéesPièce, drapeaux,
+                                             airDesMurs);
 
     // Une pièce qui tient un nombre illisible n'a pas de débit calculé : l'air parasite
     // dépend des lignes que ce nombre aurait données (un Tau nul ôte sa ligne). Le débit

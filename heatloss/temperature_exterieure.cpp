@@ -36,6 +36,11 @@ double DistanceMerLue(const QString& texte)
     return std::max(ValeurSaisie(texte), 0.0);
 }
 
+double DistanceMerRépondue(const std::optional<QString>& réponse)
+{
+    return DistanceMerLue(réponse.value_or(QString()));
+}
+
 double CorrectionCôtière(int d, double distanceKm, double t)
 {
     const double km = std::max(distanceKm, 0.0);
@@ -97,12 +102,8 @@ IssueTempératureExt TempératureExtCorrigée(ÉtudeDéperditions& déperditions
                 .arg(NombreEnTexte(t)),
             IcôneMessage::Exclamation, TitreMessagesSite);
 
-    if (EstDépartementCôtier(département)) {
-        // Dialogue fermé sans valider : pas de correction côtière.
-        const std::optional<QString> distance = services.distanceMer.demande();
-        if (distance)
-            t = CorrectionCôtière(département, DistanceMerLue(*distance), t);
-    }
+    if (EstDépartementCôtier(département))
+        t = CorrectionCôtière(département, DistanceMerRépondue(services.distanceMer.demande()), t);
 
     const QString texte = NombreEnTexte(t);
     for (int c = PremièreColonneValeur; c <= DernièreColonneValeur; ++c) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class ÉtudeDéperditions;
 struct ServicesSite;
 
@@ -16,6 +18,12 @@ bool EstDépartementCôtier(int département);
 // Distance à la mer tapée dans le dialogue, en km : son nombre de tête, « . » ou « , »
 // décimal ; 0 quand le texte ne commence pas par un nombre ou qu'il est négatif.
 double DistanceMerLue(const QString& texte);
+
+// La distance de la réponse à la question de la distance à la mer, en km : le texte validé,
+// lu par `DistanceMerLue` ; la question fermée sans valider (Échap, case de fermeture,
+// Alt+F4) ne dit aucune distance et compte pour 0 km, comme une boîte validée à 0. Une
+// seule règle, quelle que soit la façon de quitter la question : le site a le même chiffre.
+double DistanceMerRépondue(const std::optional<QString>& réponse);
 
 // Correction côtière : la température `t` (déjà corrigée selon l'altitude) d'un
 // département côtier à `distanceKm` de la mer. À moins de 25 km : −4 °C pour 11, 17, 33,
@@ -37,6 +45,6 @@ enum class IssueTempératureExt {
 // - Au-dessus de la dernière tranche définie de la table des altitudes : un message et
 //   la température de cette tranche.
 // - Département côtier : le dialogue de la distance à la mer ; la distance se lit avec
-//   « . » ou « , » décimal ; un dialogue fermé sans valider ne corrige rien.
+//   « . » ou « , » décimal ; un dialogue fermé sans valider compte pour 0 km.
 IssueTempératureExt TempératureExtCorrigée(ÉtudeDéperditions& déperditions, const QString& CodePostal,
                                            ServicesSite& services);

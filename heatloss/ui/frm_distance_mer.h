@@ -1,8 +1,9 @@
 #pragma once
 // `Frm_DistanceMer` : le petit dialogue modal qui demande la distance du site à la mer
 // quand le site est dans un département côtier. Il n'exige qu'une chose : que la boîte
-// ne soit pas vide. « OK » ou Entrée le valident ; le fermer par sa barre de titre ou par
-// Échap, c'est renoncer à la correction côtière.
+// ne soit pas vide. « OK » ou Entrée le valident ; le fermer par sa barre de titre, par
+// Alt+F4 ou par Échap ne dit aucune distance, qui compte alors pour 0 km
+// (`DistanceMerRépondue`, heatloss/temperature_exterieure.h).
 
 #include "core/demande.h"
 

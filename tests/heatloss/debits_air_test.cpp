@@ -146,6 +146,28 @@ TEST(DébitsAir, PerméabilitésEtSurfaces)
     EXPECT_NEAR(d.DébitParasite, 0.51 * 40 + 0.17 * 1200, 1e-9);
 }
 
+// Les murs et leurs baies donnés à part, partie par partie (ceux qu'aucune ligne ne porte : une
+// cloison dont la voisine plus chaude compte la perte), comptent comme leurs lignes : à la
+// nature de leur type dans le recueil. Murs extérieurs 40 m² en deux parties, fenêtres 6 m²,
+// cloison 10 m², plancher et plafond par leurs lignes : 0.51 × 40 + 0.68 × 6 + 0.17 × 10 + 0.17
+// × 25 × 2 = 34.68 m³/h ; un type hors du recueil, un mur enterré ne comptent pas.
+TEST(DébitsAir, MursDonnésPartieParPartie)
+{
+    const Grille recueil = Recueil();
+    const RecueilIndexé index(recueil);
+    const Grille f = Feuille({{"Plancher, (0.30 W/m².K)", "25.00"}, {"Plafond, (0.20 W/m².K)", "25.00"}});
+    ValeursPièce v;
+    v.perméabilité = "Perméabilité à l'air : Moyenne";
+    v.ventilation = "Ventilation simple flux : 30 m3/h";
+    DrapeauxTraitement drapeaux;
+    const QList<SurfaceAir> parois = {{"Béton, (0.36 W/m².K)", 25},      {"Fenêtre, (1.40 W/m².K)", 6},
+                                      {"Béton, (0.36 W/m².K)", 15},      {"Cloison, (1.50 W/m².K)", 10},
+                                      {"Inconnu, (0.90 W/m².K)", 12},    {"Mur enterré, (0.50 W/m².K)", 30}};
+    const DébitsAir d = CalculDébitsAir(f, 17, 18, index, v, "80", {}, drapeaux, parois);
+    EXPECT_NEAR(d.DébitParasite, 34.68, 1e-9);
+    EXPECT_EQ(v.débitAir, QStringLiteral("64.68"));
+}
+
 TEST(DébitsAir, SaisieManuelleEtAffichage)
 {
     // Un débit tapé : tout l'air, sans air parasite, gardé tel qu'il est tapé.

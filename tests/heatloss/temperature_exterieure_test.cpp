@@ -39,7 +39,7 @@ struct Feuille {
 
 void départementsEssai(const DossierSite& d)
 {
-    d.départements({{"06", "-6"},  {"11", "-5"}, {"20", "-2"}, {"35", "-4"},  {"62", "-9"},
+    d.départements({{"06", "-6"},  {"11", "-5"}, {"20", "-2"}, {"29", "-4"}, {"35", "-4"},  {"62", "-9"},
                     {"75", "-5"},  {"76", "-7"}, {"83", "-5"}, {"98", "-11"}, {"62", "-9"}});
 }
 
@@ -78,9 +78,14 @@ TEST(TemperatureExterieure, DepartementsEtDistanceALaMer)
         {"62100", "6", "-4", true, "-7"},
         {"62100", "6", " ", true, "-7"},
         {"62100", "6", "loin", true, "-7"},
-        // Dialogue fermé sans valider : aucune correction côtière.
-        {"62100", "6", std::nullopt, true, "-9"},
-        {"06000", "10", std::nullopt, true, "-6"},
+        // Dialogue fermé sans valider (Échap, case de fermeture, Alt+F4) : aucune distance
+        // dite, 0 km, comme une boîte validée à 0 ou vide de nombre.
+        {"62100", "6", std::nullopt, true, "-7"},
+        {"06000", "10", std::nullopt, true, "0"},
+        {"29200", "60", std::nullopt, true, "-2"},
+        {"29200", "60", "0", true, "-2"},
+        {"29200", "60", "2", true, "-2"},
+        {"29200", "60", "3", true, "-4"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE((c.codePostal + u' ' + c.altitude + u' ' + c.distance.value_or("(fermé)")).toStdString());

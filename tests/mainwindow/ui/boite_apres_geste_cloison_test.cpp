@@ -9,8 +9,8 @@
 // moyenne, simple flux 30 m³/h ; 2.50 m sous plafond.
 //
 // À la main, chaque perte arrondie au watt comme la feuille l'écrit (air 30 + 0.51 × 29 m² de
-// murs extérieurs + 0.17 × 28.80 m² de plancher et de plafond = 49.686 m³/h, les lignes vers
-// une pièce n'y comptant pas) :
+// murs extérieurs + 0.17 × 28.80 m² de plancher et de plafond = 49.686 m³/h, la cloison de
+// Tau 0 n'y comptant pas) :
 //
 // - bureau, la chambre en face : murs 1 et 3, 10 m², 0.31 × 33 × 10 = 102.3 → 102 chacun ;
 //   mur 2, 9 m², 92.07 → 92 ; vers la chambre à 18 °C, la fenêtre 1.81 × 1.20 × 5 = 10.86 →
@@ -22,12 +22,15 @@
 // - la chambre tracée de nouveau : 1 148 W ; la cloison changée dans son dialogue en mur en
 //   blocs (le type d'un mur extérieur, Tau 1.00) : le bureau perd vers la chambre par
 //   l'écart de leurs températures, la fenêtre 11, le mur 0.31 × 7.80 × 5 = 12.09 → 12 : somme
-//   503, ponts 25.15 → 25 : total 1 085 W. La fenêtre compte dans le bureau avant comme après,
-//   jamais dans la chambre, plus froide : rien n'a passé d'une pièce à l'autre, et la boîte
-//   n'en dit rien ;
-// - la chambre, 14.40 m² à 18 °C (ΔT 28), plus froide, ne compte jamais la cloison : murs
-//   86.8 → 87, 78.12 → 78, 87 ; plancher 103.22 → 103, plafond 52.42 → 52 : somme 407, ponts
-//   20.35 → 20 ; ventilation 0.34 × 28 × 49.686 = 473.01 → 473 : total 900 W.
+//   503, ponts 25.15 → 25 ; de Tau 1.00, l'air passe désormais par elle dans l'une et l'autre
+//   pièce, 0.51 × 7.80 + 0.68 × 1.20 = 4.794 m³/h : air 54.48, ventilation 0.34 × 33 × 54.48 =
+//   611.3 → 611 : total 1 139 W. La fenêtre compte dans le bureau avant comme après, jamais
+//   dans les pertes de la chambre, plus froide : rien n'a passé d'une pièce à l'autre, et la
+//   boîte n'en dit rien ; la chambre, son air de même : ventilation 0.34 × 28 × 54.48 = 518.6
+//   → 519, total 407 + 20 + 519 = 946 W ;
+// - la chambre, 14.40 m² à 18 °C (ΔT 28), plus froide, ne compte jamais la perte de la
+//   cloison : murs 86.8 → 87, 78.12 → 78, 87 ; plancher 103.22 → 103, plafond 52.42 → 52 :
+//   somme 407, ponts 20.35 → 20 ; ventilation 0.34 × 28 × 49.686 = 473.01 → 473 : total 900 W.
 
 #include "fenetre_canevas_essai.h"
 #include "lignes_feuille_essai.h"
@@ -162,8 +165,8 @@ TEST(BoîteAprèsUnGesteSurUneCloison, DitCeQuiAChangéEtRienDeFaux)
              f.propriétésDe(SurLaCloison.x(), SurLaCloison.y());
              f.touche(Qt::Key_Escape);
          },
-         QStringLiteral("1\u00A0085"),
-         QStringLiteral("900"),
+         QStringLiteral("1\u00A0139"),
+         QStringLiteral("946"),
          {}},
     };
     for (const Étape& é : étapes) {

@@ -194,15 +194,17 @@ TEST(FenêtresDesPertes, ÉchapEtLaCaseNePrennentRienDeCeQuiEstTapéSansÊtreVal
         }
 
     // La distance à la mer, demandée quand Brest est choisie dans la fenêtre du site : tapée
-    // puis fermée par Échap ou la case, elle n'est pas prise ; « OK » la prend.
+    // puis fermée par Échap ou la case, elle n'est pas prise (la question fermée ne dit aucune
+    // distance : 0 km, moins de 3 km de la mer, −2 °C dans le Finistère) ; « OK » la prend
+    // (10 km : la température du département, −4 °C).
     const struct {
         const char* quoi;
         std::optional<Fermeture> fermeture; // rien : « OK »
         QString température;
     } distances[] = {
-        {"1 km tapé, Échap", Fermeture::Échap, QStringLiteral("-4")},
-        {"1 km tapé, la case", Fermeture::Case, QStringLiteral("-4")},
-        {"1 km tapé, « OK »", std::nullopt, QStringLiteral("-2")},
+        {"10 km tapés, Échap", Fermeture::Échap, QStringLiteral("-2")},
+        {"10 km tapés, la case", Fermeture::Case, QStringLiteral("-2")},
+        {"10 km tapés, « OK »", std::nullopt, QStringLiteral("-4")},
     };
     for (const auto& d : distances) {
         SCOPED_TRACE(d.quoi);
@@ -212,7 +214,7 @@ TEST(FenêtresDesPertes, ÉchapEtLaCaseNePrennentRienDeCeQuiEstTapéSansÊtreVal
             if (!m)
                 return false;
             ++demandes;
-            Tape(m->boîte(), QStringLiteral("1"));
+            Tape(m->boîte(), QStringLiteral("10"));
             if (d.fermeture)
                 Ferme(*m, *d.fermeture, 0);
             else

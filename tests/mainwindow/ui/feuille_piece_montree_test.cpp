@@ -79,14 +79,14 @@ using namespace CommunesAuxLongsNoms;
 //   0.34 × 25 × 147.33 = 1 252.31 → 1 252 ; total 2 231 W.
 // Chambre, 18 °C, 3 m × 6 m = 18 m², 45 m³ ; murs 1 et 3 de 3 m (7.50 m²), mur 2 de 6 m
 // (15 m²) : 30 m². La cloison la sépare du séjour, plus chaud : elle en reçoit de la chaleur,
-// et la cloison ne compte ni dans ses lignes ni dans son air. Air 30 + 0.51 × 30 + 0.17 × 18
-// × 2 = 30 + 15.30 + 6.12 = 51.42 m³/h.
+// et la cloison ne compte pas dans ses lignes ; l'air passe par elle (Tau 0.20) : air 30 +
+// 0.51 × 30 + 0.17 × 15 + 0.17 × 18 × 2 = 30 + 15.30 + 2.55 + 6.12 = 53.97 m³/h.
 //   à −13 °C, ΔT 31 : murs 72.08 → 72 deux fois, 144.15 → 144 ; plancher 142.85 → 143 ;
-//   plafond 72.54 → 73 ; somme 504 ; ponts 25.20 → 25 ; ventilation 0.34 × 31 × 51.42 =
-//   541.97 → 542 ; total 1 071 W.
+//   plafond 72.54 → 73 ; somme 504 ; ponts 25.20 → 25 ; ventilation 0.34 × 31 × 53.97 =
+//   568.86 → 569 ; total 1 098 W.
 //   à −5 °C, ΔT 23 : murs 53.48 → 53 deux fois, 106.95 → 107 ; plancher 105.98 → 106 ;
-//   plafond 53.82 → 54 ; somme 373 ; ponts 18.65 → 19 ; ventilation 0.34 × 23 × 51.42 =
-//   402.10 → 402 ; total 794 W.
+//   plafond 53.82 → 54 ; somme 373 ; ponts 18.65 → 19 ; ventilation 0.34 × 23 × 53.97 =
+//   422.05 → 422 ; total 814 W.
 // Le séjour calculé avec le volume de la chambre (45 m³) aurait 45 + 42.33 = 87.33 m³/h
 // d'air : 980 W de ventilation à −13 °C au lieu de 1 653, 2 269 W en tout.
 struct Attendu {
@@ -212,8 +212,8 @@ TEST(FeuillePièceMontrée, ChaquePièceTientSaPerteAprèsUnChangementDuSite)
         std::function<void(Frm_Deperditions&)> geste;                    // dans la feuille
         Attendu attendu;
     };
-    const Attendu àMoins13{-13, {QStringLiteral("2\u00A0942"), QStringLiteral("1\u00A0071")}};
-    const Attendu àMoins5{-5, {QStringLiteral("2\u00A0231"), QStringLiteral("794")}};
+    const Attendu àMoins13{-13, {QStringLiteral("2\u00A0942"), QStringLiteral("1\u00A0098")}};
+    const Attendu àMoins5{-5, {QStringLiteral("2\u00A0231"), QStringLiteral("814")}};
     const auto tapeMoins13 = [](Frm_Deperditions& d) { TapeLaTempérature(d, QStringLiteral("-13")); };
     const auto choisitJaverlhac = [](Frm_Deperditions& d) {
         ChoisitDansLaFeuille(d, LigneRégion, AutreRégion);

@@ -28,10 +28,12 @@
 // 0 et 1 (Tau × U × surface × (Ti − Te)), sinon (0, ou le 1.00 d'un mur extérieur) par
 // l'écart de leurs températures (U × surface × (Ti − Tvoisine)) ; jamais pour la plus
 // froide, ni pour l'une ou l'autre de deux pièces à la même température ; ses baies avec
-// elle. À la main, chaque perte arrondie au watt comme la feuille l'écrit ; air parasite
-// (perméabilité moyenne) 0.51 × murs extérieurs + 0.17 × murs intérieurs, plancher et plafond
-// + 0.68 × baies, les lignes vers une pièce de Tau 0 ou 1 n'y comptant pas ; ventilation 0.34
-// × ΔT × (30 + air parasite) ; ponts 5 % des lignes au-dessus :
+// elle. L'air, lui, passe par une paroi d'un Tau au-dessus de 0 dans l'une et l'autre pièce,
+// quelle que soit celle qui compte sa perte. À la main, chaque perte arrondie au watt comme la
+// feuille l'écrit ; air parasite (perméabilité moyenne) 0.51 × murs de type extérieur + 0.17 ×
+// murs intérieurs, plancher et plafond + 0.68 × baies, de chaque paroi de Tau au-dessus de 0 le
+// long de la pièce (une paroi de Tau 0 n'en donne pas) ; ventilation 0.34 × ΔT × (30 + air
+// parasite) ; ponts 5 % des lignes au-dessus :
 //
 // - séjour, 5 × 4 m = 20 m², 22 °C (ΔT 33) : mur 1 12.50 m² 0.31 × 33 × 12.50 = 127.9 → 128 ;
 //   vers la chambre à 20 °C, cloison 7, 1.84 × 12.50 × 2 = 46 ; mur 4 10 m² 102.3 → 102 ; le
@@ -47,16 +49,18 @@
 //   10 − 1.20 = 8.80 m², 0.31 × 35 × 0.50 × 8.80 = 47.7 → 48 ; le mur 8 vers le cellier à
 //   12 °C, de Tau 1.00 : 0.31 × 7.50 × 12 = 27.9 → 28 ; le refend 5 vers le séjour à 22 °C,
 //   2.94 × 10 × 2 = 58.8 → 59 ; plancher 107.5 → 108, plafond 54.6 → 55 : somme 417, ponts
-//   20.85 → 21 ; air 30 + 0.51 × (7.50 + 8.80) + 0.68 × 1.20 + 0.17 × 24 = 43.21, ventilation
-//   514.2 → 514 : total 952 W ;
+//   20.85 → 21 ; air 30 + 0.51 × (7.50 + 8.80 + 7.50) + 0.68 × 1.20 + 0.17 × 24 = 47.03 (le mur
+//   8, de Tau 1.00, y compte), ventilation 559.7 → 560 : total 998 W ;
 // - cellier, 12 m², 12 °C (ΔT 23) : vers le garage, cloison 10 de Tau 0.80, 0.80 × 1.84 × 23 ×
 //   10 = 338.6 → 339 ; mur 3 7.50 m² 53.5 → 53 ; plancher 70.7 → 71, plafond 35.9 → 36 :
-//   somme 499, ponts 24.95 → 25 ; air 30 + 0.51 × 7.50 + 0.17 × (10 + 24) = 39.61, ventilation
-//   309.7 → 310 : total 834 W ;
+//   somme 499, ponts 24.95 → 25 ; air 30 + 0.51 × (7.50 + 7.50) + 0.17 × (10 + 24) = 43.43 (le
+//   mur 8 vers la salle de bains plus chaude, de Tau 1.00, y compte aussi), ventilation 339.7 →
+//   340 : total 864 W ;
 // - garage, 5 × 8 m = 40 m², 5 °C (ΔT 16) : murs 1 et 3 12.50 m² 62 chacun, mur 2 20 m² 99.2 →
 //   99 ; rien par les parois 9 et 10, ni par la fenêtre, ses voisines étant plus chaudes ;
-//   plancher 163.8 → 164, plafond 83.2 → 83 : somme 470, ponts 23.5 → 24 ; air 30 + 0.51 × 45
-//   + 0.17 × 80 = 66.55, ventilation 362.0 → 362 : total 856 W.
+//   plancher 163.8 → 164, plafond 83.2 → 83 : somme 470, ponts 23.5 → 24 ; air 30 + 0.51 ×
+//   (45 + 8.80) + 0.68 × 1.20 + 0.17 × (10 + 80) = 73.55 (les parois 9, sa fenêtre, et 10 y
+//   comptent), ventilation 400.1 → 400 : total 894 W.
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
@@ -327,23 +331,29 @@ protected:
 //
 // - le refend 5 changé en mur en blocs (un type de mur extérieur : son Tau devient 1.00, le
 //   dialogue le dit) : la salle de bains perd vers le séjour par l'écart de leurs
-//   températures, 0.31 × 10 × 2 = 6.2 → 6, au lieu de 59 ; somme 364, ponts 18.2 → 18, total
-//   364 + 18 + 514 = 896 W ; le séjour, plus froid, rien (il comptait le mur vers dehors :
-//   1 908 → 2 032 W dans le dessin de la personne) : 1 100 W ;
+//   températures, 0.31 × 10 × 2 = 6.2 → 6, au lieu de 59 ; et l'air passe désormais par le
+//   refend, de Tau 1.00, dans l'une et l'autre pièce (0.51 × 10) : salle de bains air 52.13,
+//   ventilation 620.4 → 620 ; somme 364, ponts 18.2 → 18, total 364 + 18 + 620 = 1 002 W ; le
+//   séjour, plus froid, pas de perte par lui (il comptait le mur vers dehors : 1 908 → 2 032 W
+//   dans le dessin de la personne), air 53.38, ventilation 598.9 → 599 : total 531 + 27 + 599
+//   = 1 157 W ;
 // - le mur 8 de Tau 0.60 tapé : la salle de bains perd par lui vers le cellier, 0.60 × 0.31 ×
-//   35 × 7.50 = 48.8 → 49, et son air compte sa surface (0.51 × 7.50) : 47.03 m³/h,
-//   ventilation 559.7 → 560 ; somme 385, ponts 19.25 → 19, total 964 W ; le cellier, plus
-//   froid, rien (il comptait 0.60 × 0.31 × 23 × 7.50 = 32 « vers » la salle de bains) ;
+//   35 × 7.50 = 48.8 → 49 (son air comptait déjà sa surface, 0.51 × 7.50) ; somme 385, ponts
+//   19.25 → 19, total 385 + 19 + 620 = 1 024 W ; le cellier, plus froid, pas de perte par lui
+//   (il comptait 0.60 × 0.31 × 23 × 7.50 = 32 « vers » la salle de bains), son air toujours :
+//   864 W ;
 // - le cellier passé à 24 °C, comme la salle de bains : ni l'un ni l'autre ne compte le mur 8
-//   (chacun comptait 0.60 × 0.31 × 35 × 7.50 = 49 « vers » l'autre) : la salle de bains somme
-//   336, ponts 16.8 → 17, air 43.21, total 336 + 17 + 514 = 867 W ; le cellier (ΔT 35) vers le
-//   garage 0.80 × 1.84 × 35 × 10 = 515.2 → 515, vers la chambre, plus froide, 1.84 × 10 × 4 =
-//   73.6 → 74, mur 3 81.4 → 81, plancher 108, plafond 55 : somme 833, ponts 41.65 → 42, air
-//   39.61, ventilation 471.3 → 471, total 1 346 W ; la chambre ne perd plus vers lui : somme
-//   456, ponts 22.8 → 23, total 456 + 23 + 509 = 988 W ;
+//   (chacun comptait 0.60 × 0.31 × 35 × 7.50 = 49 « vers » l'autre), mais l'air passe par lui
+//   dans l'un et l'autre : la salle de bains somme 336, ponts 16.8 → 17, air 52.13, total 336
+//   + 17 + 620 = 973 W ; le cellier (ΔT 35) vers le garage 0.80 × 1.84 × 35 × 10 = 515.2 →
+//   515, vers la chambre, plus froide, 1.84 × 10 × 4 = 73.6 → 74, mur 3 81.4 → 81, plancher
+//   108, plafond 55 : somme 833, ponts 41.65 → 42, air 43.43, ventilation 516.8 → 517, total
+//   1 392 W ; la chambre ne perd plus vers lui : somme 456, ponts 22.8 → 23, total 456 + 23 +
+//   509 = 988 W ;
 // - le cellier revenu à 12 °C et le Tau du mur 8 retapé 0 : la salle de bains perd vers lui par
-//   l'écart de leurs températures, 28 (et non plus rien, sans ligne ni boîte) : 896 W ; le
-//   cellier 834 W, la chambre 1 142 W.
+//   l'écart de leurs températures, 28 (et non plus rien, sans ligne ni boîte), et l'air ne
+//   passe plus par lui (Tau 0) : air 48.31, ventilation 574.9 → 575, total 364 + 18 + 575 =
+//   957 W ; le cellier, air 39.60, 834 W ; la chambre 1 142 W.
 TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenreEtSonType)
 {
     const Type& refend = maison.types.refend;
@@ -401,7 +411,7 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
          {séjour, chambre,
           salleDeBains + QList<Ligne>{{vers(mur, Cellier), "7.50", "28"}, {vers(refend.entrée, Séjour), "10.00", "59"}},
           cellier, garage},
-         {"1\u00A0100", "1\u00A0142", "952", "834", "856"}},
+         {"1\u00A0100", "1\u00A0142", "998", "864", "894"}},
         {"le refend 5 changé en mur en blocs : la salle de bains perd vers le séjour par l'écart, le séjour rien",
          [&] {
              QString avis, tau;
@@ -421,13 +431,13 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
          {séjour, chambre,
           salleDeBains + QList<Ligne>{{vers(mur, Cellier), "7.50", "28"}, {vers(mur, Séjour), "10.00", "6"}}, cellier,
           garage},
-         {"1\u00A0100", "1\u00A0142", "896", "834", "856"}},
+         {"1\u00A0157", "1\u00A0142", "1\u00A0002", "864", "894"}},
         {"le mur 8 de Tau 0.60 : la salle de bains perd par lui vers le cellier, le cellier rien",
          [&] { MèneLeMur(f, dialogues, {650, 400}, TauCollé(QStringLiteral("0.60"))); },
          {séjour, chambre,
           salleDeBains + QList<Ligne>{{avecTau(mur, "0.60", Cellier), "7.50", "49"}, {vers(mur, Séjour), "10.00", "6"}},
           cellier, garage},
-         {"1\u00A0100", "1\u00A0142", "964", "834", "856"}},
+         {"1\u00A0157", "1\u00A0142", "1\u00A0024", "864", "894"}},
         {"le cellier passé à 24 °C, comme la salle de bains : ni l'un ni l'autre ne compte le mur 8",
          [&] { TapeLaTempérature(f, dialogues, Pièces[Cellier].dedans(), QStringLiteral("24")); },
          {séjour,
@@ -437,8 +447,8 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
            {avecTau(t.cloison.entrée, "0.80", Garage), "10.00", "515"},
            {vers(t.cloison.entrée, Chambre), "10.00", "74"}},
           garage},
-         {"1\u00A0100", "988", "867", "1\u00A0346", "856"},
-         cellierÀ("12", "24", {{"Chambre", "1\u00A0142", "988"}, {"Salle de bains", "964", "867"}})},
+         {"1\u00A0157", "988", "973", "1\u00A0392", "894"},
+         cellierÀ("12", "24", {{"Chambre", "1\u00A0142", "988"}, {"Salle de bains", "1\u00A0024", "973"}})},
         {"le cellier revenu à 12 °C, le Tau du mur 8 retapé 0 : la salle de bains perd vers lui par l'écart",
          [&] {
              TapeLaTempérature(f, dialogues, Pièces[Cellier].dedans(), QStringLiteral("12"));
@@ -447,9 +457,9 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
          {séjour, chambre,
           salleDeBains + QList<Ligne>{{vers(mur, Cellier), "7.50", "28"}, {vers(mur, Séjour), "10.00", "6"}}, cellier,
           garage},
-         {"1\u00A0100", "1\u00A0142", "896", "834", "856"},
+         {"1\u00A0157", "1\u00A0142", "957", "834", "894"},
          // (la boîte de la température revenue, avant le Tau retapé, qui ne dit rien)
-         cellierÀ("24", "12", {{"Chambre", "988", "1\u00A0142"}, {"Salle de bains", "867", "964"}})},
+         cellierÀ("24", "12", {{"Chambre", "988", "1\u00A0142"}, {"Salle de bains", "973", "1\u00A0024"}})},
     };
     for (const Étape& é : étapes) {
         SCOPED_TRACE(é.quoi);
@@ -485,10 +495,12 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
 // - la cloison remise à sa place : 1 100 W, aucune ligne ni boîte ;
 // - la cloison 10, de Tau 0.80, déplacée de 0.30 m dans le garage : le cellier perd sa ligne de
 //   339 W vers le garage, et son air les 0.17 × 10 de la cloison : somme 160, ponts 8, air
-//   37.91, ventilation 296.4 → 296, total 464 W (629 → 469 W dans le dessin de la personne,
-//   sans un mot) ; son côté droit, 4 m sans mur le long du garage, a sa ligne ; le garage, qui
-//   n'en comptait rien, garde 856 W, et la moitié de son côté gauche a sa ligne ; une boîte,
-//   pour l'un et l'autre ; remise à sa place : 834 W ;
+//   41.74 (le mur 8 y compte, 0.51 × 7.50), ventilation 326.4 → 326, total 494 W (629 → 469 W
+//   dans le dessin de la personne, sans un mot) ; son côté droit, 4 m sans mur le long du
+//   garage, a sa ligne ; le garage, qui n'en comptait pas de perte, perd l'air de la cloison
+//   (0.17 × 10) : air 71.85, ventilation 390.9 → 391, total 470 + 24 + 391 = 885 W, et la
+//   moitié de son côté gauche a sa ligne ; une boîte, pour l'un et l'autre ; remise à sa place :
+//   864 et 894 W ;
 // - un second mur extérieur tracé de (0, 800) à (0, 300) sur le mur 4 : il ne compte pas sur
 //   ce qu'il partage avec le mur 4, 4 m le long de la chambre, 1 m le long du séjour ; une
 //   ligne dans chacune, une boîte ; leurs totaux ne changent pas (1 100 et 1 142 W ; deux
@@ -502,10 +514,11 @@ TEST_F(ParoiEntreDeuxPièces, CompteUneFoisPourLaPlusChaudeQuelsQueSoientSonGenr
 //   la chambre ni par le mur 8 vers la salle de bains, plus chaudes ; la cloison 10 vers le
 //   garage, de son Tau 0.80, 0.80 × 1.84 × 5 × 23 = 169.3 → 169 ; plancher 0.32 × 23 × 0.80 ×
 //   6 = 35.3 → 35, plafond 0.13 × 23 × 6 = 17.9 → 18 : somme 222, ponts 11.1 → 11 ; air 30 +
-//   0.17 × (5 + 12) = 32.89, ventilation 0.34 × 23 × 32.89 = 257.2 → 257 : total 490 W.
+//   0.51 × 7.50 (le mur 8, de Tau 1.00, qui ne lui coûte pas de perte) + 0.17 × (5 + 12) =
+//   36.72, ventilation 0.34 × 23 × 36.72 = 287.1 → 287 : total 520 W.
 //   Cellier, 6 m² : mur 3 53, la cloison 10 sur 2 m 169, plancher 35, plafond 18 : somme 275,
 //   ponts 13.75 → 14 ; air 30 + 0.51 × 7.50 + 0.17 × (5 + 12) = 36.72, ventilation 287.1 →
-//   287 : total 576 W (834 W avant elle). La chambre perd vers l'une et l'autre, à 12 °C, par
+//   287 : total 576 W (864 W avant elle). La chambre perd vers l'une et l'autre, à 12 °C, par
 //   la cloison 6 : 1.84 × 5 × 8 = 73.6 → 74 deux fois, somme 604, ponts 30.2 → 30 : total
 //   1 143 W (1 142 W, la cloison en une ligne de 147 W).
 TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueEstNommé)
@@ -570,17 +583,17 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
          {{Cellier,
            {{mur, "7.50", "53"},
             {TextesPertes::LigneCôtéSansMur(côtéDroitDuCellier, QStringLiteral("4.00"), {laPièce(Garage)}), " ", " "}},
-           "464"},
+           "494"},
           {Garage,
            {{mur, "12.50", "62"},
             {mur, "12.50", "62"},
             {mur, "20.00", "99"},
             {TextesPertes::LigneCôtéSansMur(côtéGaucheDuGarage, QStringLiteral("4.00"), {laPièce(Cellier)}), " ", " "}},
-           "856"}}},
+           "885"}}},
         {"la cloison 10 remise à sa place",
          [&] { Modifie(f, BoutonBarre::Déplacer, {{830, 600}, {830, 600}, {800, 600}}); },
          {},
-         {{Cellier, {{mur, "7.50", "53"}}, "834"}, {Garage, {{mur, "12.50", "62"}, {mur, "12.50", "62"}, {mur, "20.00", "99"}}, "856"}}},
+         {{Cellier, {{mur, "7.50", "53"}}, "864"}, {Garage, {{mur, "12.50", "62"}, {mur, "12.50", "62"}, {mur, "20.00", "99"}}, "894"}}},
         {"un second mur extérieur tracé sur le mur 4 : ce qu'ils partagent compte une fois",
          [&] {
              dialogues.murs << Paroi(t, t.mur);
@@ -604,7 +617,7 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
            "1\u00A0142"}}},
         {"une réserve tracée dans le cellier : elle compte les murs qu'elle longe",
          [&] {
-             // Sa feuille, ouverte par son dialogue : 6 m² à 12 °C, 490 W (voir plus haut).
+             // Sa feuille, ouverte par son dialogue : 6 m² à 12 °C, 520 W (voir plus haut).
              Feuille réserve;
              dialogues.pièces << [&](Frm_PiecesIdentification& d) {
                  Pièce(t, QStringLiteral("Réserve"), QStringLiteral("12"))(d);
@@ -626,7 +639,7 @@ TEST_F(ParoiEntreDeuxPièces, UneLongueurDeCôtéNeCompteQuUneFoisEtCeQuiManqueE
                                                                 QStringLiteral("3.00")),
                                  " ", " "},
                                 {TextesPertes::LigneSolCommun(réserveDansLeCellier), " ", " "}}));
-             EXPECT_EQ(réserve.total, QStringLiteral("490"));
+             EXPECT_EQ(réserve.total, QStringLiteral("520"));
          },
          // Dès qu'elle est fermée, avant d'être nommée : son côté du bas et son sol ; rien de
          // plus une fois nommée, ni des murs qu'elle longe : elle les compte.
@@ -776,11 +789,13 @@ int FoisDans(const QStringList& boîtes, const QString& texte)
 //   l'autre, l'atelier tracé avant garde l'aire commune. Atelier (ΔT 16) : murs 1 et 2, 12.50
 //   m² chacun, 0.31 × 16 × 12.50 = 62 ; les parois 9 et 10 vers des pièces plus chaudes, rien
 //   ; plancher 0.32 × 16 × 0.80 × 25 = 102.4 → 102, plafond 0.13 × 16 × 25 = 52 : somme 278,
-//   ponts 13.9 → 14 ; air 30 + 0.51 × 25 + 0.17 × 50 = 51.25, ventilation 278.8 → 279 : total
-//   571 W. Remise : 15 m², 37.50 m³ ; mur 3 12.50 m² 62, le mur 2 hors de l'atelier (qui le
-//   compte sur 2 m) 7.50 m², 37.2 → 37 ; plancher 0.32 × 16 × 0.80 × 15 = 61.4 → 61, plafond
-//   0.13 × 16 × 15 = 31.2 → 31 : somme 191, ponts 9.55 → 10 ; air 30 + 0.51 × 20 + 0.17 × 30 =
-//   45.30, ventilation 246.4 → 246 : total 447 W.
+//   ponts 13.9 → 14 ; l'air passe par les parois 9 (et sa fenêtre) et 10, de Tau au-dessus de
+//   0, le long de lui : 30 + 0.51 × (25 + 8.80) + 0.68 × 1.20 + 0.17 × (2.50 + 50) = 56.98,
+//   ventilation 310.0 → 310 : total 602 W. Remise : 15 m², 37.50 m³ ; mur 3 12.50 m² 62, le
+//   mur 2 hors de l'atelier (qui le compte sur 2 m) 7.50 m², 37.2 → 37 ; plancher 0.32 × 16 ×
+//   0.80 × 15 = 61.4 → 61, plafond 0.13 × 16 × 15 = 31.2 → 31 : somme 191, ponts 9.55 → 10 ;
+//   air 30 + 0.51 × 20 + 0.17 × (7.50 + 30) = 46.58 (la cloison 10 sur 3 m hors de l'atelier),
+//   ventilation 253.4 → 253 : total 454 W.
 TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPiècesLeDisent)
 {
     ASSERT_EQ(plan.nombreObjets(), 15);
@@ -885,8 +900,8 @@ TEST_F(ParoiEntreDeuxPièces, UneAireDeSolCommuneNeCompteQuUneFoisEtLesDeuxPièc
     ASSERT_EQ(plan.nombreObjets(), 16);
     uneFois({QString(), atelier, QStringLiteral("10.00"), atelier, false}, remiseSurLAtelier);
     const QString ligneRemise = TextesPertes::LigneSolCommun(remiseSurLAtelier);
-    regarde({{"l'atelier", {1050, 150}, {"25.00", "62.50", {ligneRemise}, "25.00", "102", "25.00", "52", "14", "51.25", "279", "571"}},
-             {"la remise", {1050, 650}, {"15.00", "37.50", {ligneRemise}, "15.00", "61", "15.00", "31", "10", "45.30", "246", "447"}}});
+    regarde({{"l'atelier", {1050, 150}, {"25.00", "62.50", {ligneRemise}, "25.00", "102", "25.00", "52", "14", "56.98", "310", "602"}},
+             {"la remise", {1050, 650}, {"15.00", "37.50", {ligneRemise}, "15.00", "61", "15.00", "31", "10", "46.58", "253", "454"}}});
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }
 

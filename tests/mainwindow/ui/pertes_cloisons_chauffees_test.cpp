@@ -20,8 +20,10 @@
 // entière (Tab), l'autre est recalculée sans attendre la fermeture du dialogue. Un Tau donné
 // à la cloison reste le sien, mais la cloison ne compte jamais que pour la plus chaude : à la
 // même température, ni l'une ni l'autre ne perd par lui ; la chambre repassée à 18 °C, la
-// salle de bains perd par lui, sur une ligne qui nomme la chambre et le Tau. Aucune boîte de
-// message de toute l'étude.
+// salle de bains perd par lui, sur une ligne qui nomme la chambre et le Tau. L'air, lui,
+// passe par la cloison d'un Tau au-dessus de 0 dans l'une et l'autre pièce, quelle que soit
+// celle qui compte sa perte : l'air d'une pièce ne suit pas le thermostat de sa voisine.
+// Aucune boîte de message de toute l'étude.
 //
 // À la main, chaque perte arrondie au watt comme la feuille l'écrit :
 // - salle de bains, 3 m × 4.50 m = 13.50 m², à 22 °C (ΔT 33) : murs du haut et du bas 7.50 m²,
@@ -34,7 +36,8 @@
 //   · la cloison de Tau 0.50, la chambre plus froide : 1.84 × 33 × 0.50 × 11.25 = 341.6 →
 //     342, et l'air compte sa surface (0.17 × 11.25) : 49.89 m³/h, ventilation 559.8 → 560 ;
 //     somme 783, ponts 39.15 → 39, total 783 + 39 + 560 = 1 382 W ; la chambre à 22 °C aussi,
-//     rien (1 001 W) ;
+//     pas de perte par la cloison, mais son air y passe toujours : somme 441, ponts 22,
+//     ventilation 560, total 1 023 W ;
 // - chambre, 5 m × 4.50 m = 22.50 m², air 30 + 0.51 × 36.25 + 0.17 × 22.50 × 2 = 56.14 m³/h :
 //   · à 18 °C (ΔT 29) : murs 112 + 101 + 112, plancher 167, plafond 85 : somme 577, ponts
 //     28.85 → 29, ventilation 0.34 × 29 × 56.14 = 553.5 → 554, total 1 160 W ;
@@ -43,11 +46,12 @@
 //     ventilation 668.0 → 668, total 1 444 W ;
 //   · à 22 °C (ΔT 33) : murs 128 + 115 + 128, plancher 190, plafond 97 : somme 658, ponts
 //     32.9 → 33, ventilation 629.9 → 630, total 1 321 W ;
-//   · à 22 °C, la cloison de Tau 0.50 : rien, comme la salle de bains à la même température
-//     (elle en comptait 342, somme 1 000, ponts 50, air 58.05 m³/h, ventilation 651.3 → 651,
-//     total 1 701 W) ;
-//   · de nouveau à 18 °C, la cloison de Tau 0.50 : rien vers la salle de bains, plus chaude
-//     (1 160 W).
+//   · à 22 °C, la cloison de Tau 0.50 : pas de perte par elle, comme la salle de bains à la
+//     même température, mais son air : 56.14 + 0.17 × 11.25 = 58.05 m³/h, ventilation 0.34 ×
+//     33 × 58.05 = 651.3 → 651 ; somme 658, ponts 33, total 1 342 W ;
+//   · de nouveau à 18 °C, la cloison de Tau 0.50 : pas de perte vers la salle de bains, plus
+//     chaude, mais son air (58.05 m³/h) : ventilation 0.34 × 29 × 58.05 = 572.4 → 572 ; somme
+//     577, ponts 29, total 1 178 W.
 
 #include "fenetre_canevas_essai.h"
 #include "grille_proprietes_essai.h"
@@ -268,7 +272,8 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
          },
          {{}, QStringLiteral("1\u00A0001")},
          {{}, QStringLiteral("1\u00A0321")}},
-        {"le Tau 0.50 donné à la cloison : à la même température, ni l'une ni l'autre ne perd par lui",
+        {"le Tau 0.50 donné à la cloison : à la même température, ni l'une ni l'autre ne perd par lui, "
+         "l'air passe par lui dans l'une et l'autre",
          [&] {
              dialogues.murs << Paroi(t, t.cloison, 0, 0, QStringLiteral("0.50"));
              f.touche(Qt::Key_Escape);
@@ -276,8 +281,8 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
              f.touche(Qt::Key_Escape);
              EXPECT_EQ(dialogues.mursMenés, 6);
          },
-         {{}, QStringLiteral("1\u00A0001")},
-         {{}, QStringLiteral("1\u00A0321")}},
+         {{}, QStringLiteral("1\u00A0023")},
+         {{}, QStringLiteral("1\u00A0342")}},
         {"la chambre repassée à 18 °C : la salle de bains, plus chaude, perd par le Tau 0.50",
          [&] {
              const Frappe frappe = TapeLaTempérature(f, dialogues, DansLaChambre, QStringLiteral("18"), SalleDeBains);
@@ -287,7 +292,7 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
                                              QStringLiteral("18")),
             QStringLiteral("11.25"), QStringLiteral("342")}},
           QStringLiteral("1\u00A0382")},
-         {{}, QStringLiteral("1\u00A0160")}},
+         {{}, QStringLiteral("1\u00A0178")}},
     };
     for (const Étape& é : étapes) {
         SCOPED_TRACE(é.quoi);
@@ -313,7 +318,7 @@ TEST(PertesCloisonsChauffées, LaPlusChaudePerdVersLautreQuandSaTempératureEstE
     EXPECT_EQ(f.messages.textes(),
               (QStringList{TextesPertes::PerteChangée(sdb, QStringLiteral("1\u00A0088"), QStringLiteral("1\u00A0001"), {},
                                                       {{chambre, QStringLiteral("18"), QStringLiteral("24")}}),
-                           TextesPertes::PerteChangée(sdb, QStringLiteral("1\u00A0001"), QStringLiteral("1\u00A0382"), {},
+                           TextesPertes::PerteChangée(sdb, QStringLiteral("1\u00A0023"), QStringLiteral("1\u00A0382"), {},
                                                       {{chambre, QStringLiteral("22"), QStringLiteral("18")}})}));
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
 }

@@ -103,9 +103,10 @@ QStringList TapeTouche(QLineEdit* boîte, const QString& texte)
 //
 // Chambre, 18 °C, ΔT = 29 K : de l'autre côté de la cloison, le séjour à 20 °C est plus chaud
 // qu'elle ; elle en reçoit de la chaleur, et la cloison ne compte pas dans sa perte, quel que
-// soit son Tau, ni sa surface dans son air parasite. Fenêtre 63, murs 79 + 135 + 90, plancher
-// 178, plafond 90 : parois 635, ponts 31.75 → 32 ; air 30 + 0.51 × 33.80 + 0.17 × 24 × 2 +
-// 0.68 × 1.20 = 56.21 m³/h, ventilation 0.34 × 29 × 56.21 = 554.3 → 554 ; total 1 221 W.
+// soit son Tau ; l'air, lui, passe par elle (Tau au-dessus de 0) : sa surface compte dans
+// l'air parasite de l'une et l'autre pièce. Fenêtre 63, murs 79 + 135 + 90, plancher 178,
+// plafond 90 : parois 635, ponts 31.75 → 32 ; air 30 + 0.51 × 33.80 + 0.17 × 15 + 0.17 × 24 ×
+// 2 + 0.68 × 1.20 = 58.76 m³/h, ventilation 0.34 × 29 × 58.76 = 579.4 → 579 ; total 1 246 W.
 // Séjour, 20 °C, ΔT = 31 K ; porte-fenêtre 149, fenêtre 67, murs 104 + 144 + 144, plancher
 // 286, plafond 145, ventilation 722.
 //   Tau 0.20 : cloison 1.84 × 31 × 0.20 × 15 = 171.1 → 171 ; parois 1 210, ponts 60.5 → 61 ;
@@ -116,7 +117,7 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
 {
     Banc b;
     FenêtreCanevasEssai& f = b.f;
-    ASSERT_EQ(PertesMontrées(f), (QStringList{QStringLiteral("1\u00A0993"), QStringLiteral("1\u00A0221")}));
+    ASSERT_EQ(PertesMontrées(f), (QStringList{QStringLiteral("1\u00A0993"), QStringLiteral("1\u00A0246")}));
     ASSERT_EQ(PartieDe(f.étude, Cloison).tau, QStringLiteral("0.20"));
 
     QStringList refus;
@@ -191,7 +192,7 @@ TEST(TauTapéDansLeDialogueDUnMur, LaVirguleDécimaleEstCelleDuCalcul)
     EXPECT_EQ(cloison.tau, QStringLiteral("0.50"));
     EXPECT_EQ(cloison.hauteurMilieu, QStringLiteral("2.50"));
     EXPECT_EQ(TauMontré(f), QStringLiteral("0.50"));
-    const QStringList attendues = {QStringLiteral("2\u00A0262"), QStringLiteral("1\u00A0221")};
+    const QStringList attendues = {QStringLiteral("2\u00A0262"), QStringLiteral("1\u00A0246")};
     EXPECT_EQ(PertesMontrées(f), attendues);
     EXPECT_EQ(PertesGardées(f.étude.plan), attendues);
 
