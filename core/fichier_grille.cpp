@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -105,7 +106,191 @@ QStringList CellulesLigneTabulée(const QString& ligne, int colonnes, bool* rég
     return cellules;
 }
 
-bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets, QString* erreur)
+namespace {
+
+// Les lignes d'un fichier, chacune avec sa fin de ligne : une fin de ligne entre guillemets
+// (dans un texte) n'en finit pas une.
+QList<QByteArray> LignesDuFichier(const QByteArray& octets)
+{
+    QList<QByteArray> lignes;
+    bool entreGuillemets = false;
+    qsizetype début = 0;
+    for (qsizetype k = 0; k < octets.size(); ++k) {
+        const char c = octets[k];
+        if (c == '"')
+            entreGuillemets = !entreGuillemets;
+        else if (c == '\n' && !entreGuillemets) {
+            lignes << octets.mid(début, k + 1 - début);
+            début = k + 1;
+        }
+    }
+    if (début < octets.size())
+        lignes << octets.mid(début);
+    return lignes;
+}
+
+// Des octets en Windows-1252 simple (sans marque d'ordre, relus en Windows-1252 ou tout en
+// ASCII) : leurs lignes peuvent se mêler à d'autres du même codage.
+bool EnWindows1252Simple(const QByteArray& octets)
+{
+    if (octets.startsWith("\xEF\xBB\xBF") || octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF"))
+        return false;
+    bool windows1252 = false;
+    DécodeTexteFichier(octets, &windows1252);
+    return windows1252 || std::all_of(octets.cbegin(), octets.cend(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Le nombre de lignes d'un fichier de grille de `lignes` × `colonnes`, et l'indice de la
+// première de chacune de ses parties.
+struct Disposition {
+    int lignes = 0, colonnes = 0;
+    qsizetype textes() const { return 1; }
+    qsizetype largeurs() const { return 1 + lignes; }
+    qsizetype hauteurs() const { return largeurs() + colonnes; }
+    qsizetype barres() const { return hauteurs() + lignes; }
+    qsizetype formats() const { return barres() + 3; }
+    qsizetype format(int ligne, int colonne, int propriété) const
+    {
+        return formats() + (qsizetype(ligne) * colonnes + colonne) * PropriétésFormatCellule + propriété;
+    }
+    qsizetype total() const
+    {
+        return formats() + qsizetype(PropriétésFormatCellule) * colonnes * std::max(lignes - 2, 0);
+    }
+};
+
+// Pour chaque ligne de `nouvelle`, la ligne de `ancienne` qui lui correspond (−1 : aucune) :
+// les lignes pareilles en tête et en queue, puis, entre elles, les lignes de mêmes textes dans
+// l'ordre ; ce qui reste entre deux lignes appariées, en même nombre des deux côtés (des
+// cellules changées), rang pour rang.
+std::vector<int> LignesCorrespondantes(const Grille& ancienne, const Grille& nouvelle)
+{
+    const int n = nouvelle.lignes(), m = ancienne.lignes();
+    std::vector<int> vers(std::size_t(std::max(n, 0)), -1);
+    QList<QStringList> a(m), b(n);
+    for (int r = 0; r < m; ++r)
+        a[r] = ancienne.ligneTextes(r);
+    for (int r = 0; r < n; ++r)
+        b[r] = nouvelle.ligneTextes(r);
+    int tête = 0;
+    while (tête < n && tête < m && a[tête] == b[tête]) {
+        vers[tête] = tête;
+        ++tête;
+    }
+    int queue = 0;
+    while (queue < n - tête && queue < m - tête && a[m - 1 - queue] == b[n - 1 - queue]) {
+        vers[n - 1 - queue] = m - 1 - queue;
+        ++queue;
+    }
+    const int na = m - tête - queue, nb = n - tête - queue;
+    // Le milieu : la plus longue suite commune quand il est petit, rang pour rang sinon.
+    if (qint64(na) * nb <= 4'000'000) {
+        std::vector<std::vector<int>> l(std::size_t(na + 1), std::vector<int>(std::size_t(nb + 1), 0));
+        for (int i = na - 1; i >= 0; --i)
+            for (int j = nb - 1; j >= 0; --j)
+                l[i][j] = a[tête + i] == b[tête + j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+        for (int i = 0, j = 0; i < na && j < nb;) {
+            if (a[tête + i] == b[tête + j]) {
+                vers[tête + j] = tête + i;
+                ++i;
+                ++j;
+            } else if (l[i + 1][j] >= l[i][j + 1]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    // Entre deux lignes appariées, autant de lignes de chaque côté : rang pour rang.
+    int précédenteA = -1, précédenteB = -1;
+    for (int j = 0; j <= n; ++j) {
+        if (j < n && vers[j] < 0)
+            continue;
+        const int suivanteA = j < n ? vers[j] : m;
+        if (suivanteA - précédenteA == j - précédenteB)
+            for (int k = 1; précédenteB + k < j; ++k)
+                vers[précédenteB + k] = précédenteA + k;
+        précédenteA = suivanteA;
+        précédenteB = j;
+    }
+    return vers;
+}
+
+// La propriété `p` de deux formats est-elle la même pour qui relit le fichier ? La taille lue
+// entière (la moitié vers le pair) par les lecteurs qui ne gardent pas les décimales (8.25
+// devenu 8) est celle du fichier.
+bool MêmePropriété(const FormatCellule& ancien, const FormatCellule& nouveau, int p)
+{
+    switch (p) {
+    case 0: return ancien.gras == nouveau.gras;
+    case 1: return ancien.alignement == nouveau.alignement;
+    case 2: return ancien.couleurFond == nouveau.couleurFond;
+    case 3: return ancien.italique == nouveau.italique;
+    case 4: return ancien.police == nouveau.police;
+    case 5: return ancien.taille == nouveau.taille || double(ArrondiPair(ancien.taille)) == nouveau.taille;
+    case 6: return ancien.barré == nouveau.barré;
+    case 7: return ancien.souligné == nouveau.souligné;
+    case 8: return ancien.couleurTexte == nouveau.couleurTexte;
+    case 9: return ancien.styleTexte == nouveau.styleTexte;
+    }
+    return false;
+}
+
+// Les octets `écrits` de la grille, où chaque élément que la grille tient tel que le fichier
+// `précédents` le tenait garde les octets de ce fichier : une écriture ne change que ce qui a
+// changé.
+QByteArray GardeLesOctetsInchangés(const QByteArray& écrits, const Grille& grille, const PlaceFenêtre& place,
+                                   const QByteArray& précédents)
+{
+    if (précédents.isEmpty() || !EnWindows1252Simple(précédents) || !EnWindows1252Simple(écrits))
+        return écrits;
+    Grille ancienne(0, 0, 0, 0);
+    LectureFichierGrille lue;
+    if (!LitFichierGrille(précédents, &ancienne, &lue))
+        return écrits;
+    const QList<QByteArray> anciennes = LignesDuFichier(précédents);
+    QList<QByteArray> nouvelles = LignesDuFichier(écrits);
+    const Disposition da{ancienne.lignes(), ancienne.colonnes()}, dn{grille.lignes(), grille.colonnes()};
+    if (anciennes.size() != da.total() || nouvelles.size() != dn.total())
+        return écrits;
+    const auto garde = [&](qsizetype nouvelle, qsizetype ancienneLigne) { nouvelles[nouvelle] = anciennes[ancienneLigne]; };
+
+    if (ancienne.lignes() == grille.lignes() && ancienne.colonnes() == grille.colonnes()
+        && ancienne.lignesFixes() == grille.lignesFixes() && ancienne.colonnesFixes() == grille.colonnesFixes())
+        garde(0, 0);
+    const std::vector<int> vers = LignesCorrespondantes(ancienne, grille);
+    const bool mêmesColonnes = ancienne.colonnes() == grille.colonnes();
+    for (int r = 0; r < grille.lignes(); ++r) {
+        const int o = vers[r];
+        if (o < 0)
+            continue;
+        if (ancienne.ligneTextes(o) == grille.ligneTextes(r))
+            garde(dn.textes() + r, da.textes() + o);
+        if (ancienne.hauteurLigne(o) == grille.hauteurLigne(r))
+            garde(dn.hauteurs() + r, da.hauteurs() + o);
+        if (!mêmesColonnes || r >= grille.lignes() - 2 || o >= ancienne.lignes() - 2)
+            continue;
+        for (int c = 0; c < grille.colonnes(); ++c)
+            for (int p = 0; p < PropriétésFormatCellule; ++p)
+                if (MêmePropriété(ancienne.format(o, c), grille.format(r, c), p))
+                    garde(dn.format(r, c, p), da.format(o, c, p));
+    }
+    for (int c = 0; c < std::min(grille.colonnes(), ancienne.colonnes()); ++c)
+        if (ancienne.largeurColonne(c) == grille.largeurColonne(c))
+            garde(dn.largeurs() + c, da.largeurs() + c);
+    if (ancienne.barresDéfilement == grille.barresDéfilement)
+        garde(dn.barres(), da.barres());
+    if (lue.place == place)
+        garde(dn.barres() + 1, da.barres() + 1);
+    if (ancienne.ligneCourante() == grille.ligneCourante() && ancienne.colonneCourante() == grille.colonneCourante())
+        garde(dn.barres() + 2, da.barres() + 2);
+    return nouvelles.join();
+}
+
+} // namespace
+
+bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets, QString* erreur,
+                        const QByteArray& précédents)
 {
     if (grille.lignes() > MaxLignesFichierGrille || grille.colonnes() > MaxLignesFichierGrille) {
         if (erreur)
@@ -135,7 +320,7 @@ bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByte
         for (int c = 0; c < colonnes; ++c)
             ÉcritFormatCellule(e, grille.format(l, c), formeGrille); // taille en double
     }
-    *octets = e.octets();
+    *octets = GardeLesOctetsInchangés(e.octets(), grille, place, précédents);
     return true;
 }
 
@@ -257,8 +442,12 @@ bool LitFichierGrille(const QByteArray& octets, Grille* grille, LectureFichierGr
 
 bool EnregistreFichierGrille(const QString& chemin, const Grille& grille, const PlaceFenêtre& place, QString* erreur)
 {
+    // Le fichier qu'elle remplace : ce qui n'a pas changé y garde ses octets.
+    QByteArray précédents;
+    if (QFileInfo(chemin).isFile())
+        LitFichier(chemin, &précédents);
     QByteArray octets;
-    if (!ÉcritFichierGrille(grille, place, &octets, erreur))
+    if (!ÉcritFichierGrille(grille, place, &octets, erreur, précédents))
         return false;
     return EnregistreFichier(chemin, octets, erreur);
 }

@@ -61,8 +61,16 @@ QStringList CellulesLigneTabulée(const QString& ligne, int colonnes, bool* rég
 
 // Le fichier de la grille et de la place de sa fenêtre, en octets Windows-1252. Faux,
 // avec un message, pour une grille de plus de 32 767 lignes ou colonnes.
+//
+// `précédents` : les octets du fichier que la grille remplace. Une écriture ne change que ce
+// qui a changé : chaque élément (ligne de textes, largeur, hauteur, propriété d'un format, place,
+// cellule courante) que la grille tient tel que ce fichier le tenait garde ses octets, à
+// l'identique (une taille de police « 8.25 » qu'un lecteur a lue 8 reste « 8.25 »). Les lignes
+// se retrouvent par leurs textes : une ligne ajoutée ou ôtée ne change pas les octets des
+// autres. Un fichier précédent en UTF-8 (hors de l'ASCII) ou qui ne se lit pas est récrit en
+// entier.
 bool ÉcritFichierGrille(const Grille& grille, const PlaceFenêtre& place, QByteArray* octets,
-                        QString* erreur = nullptr);
+                        QString* erreur = nullptr, const QByteArray& précédents = {});
 
 // --- Lecture ---
 
@@ -95,7 +103,8 @@ bool LitFichierGrille(const QByteArray& octets, Grille* grille, LectureFichierGr
 
 // --- Sur disque ---
 
-// Enregistre le fichier de grille (atomique : un échec laisse l'ancien fichier).
+// Enregistre le fichier de grille (atomique : un échec laisse l'ancien fichier) ; ce que le
+// fichier qu'il remplace tenait déjà garde ses octets (`ÉcritFichierGrille`).
 bool EnregistreFichierGrille(const QString& chemin, const Grille& grille, const PlaceFenêtre& place,
                              QString* erreur = nullptr);
 

@@ -154,7 +154,7 @@ FichierPartagé::Issue FichierPartagé::enregistreOuRenonce(const Enregistrement
             // ce que le fichier tient a été ajouté ailleurs : un même nom des deux côtés se
             // porte champ par champ, chaque texte différent demandé.
             fusion = FusionnePartagé(m_aUneBase ? m_base : EnregistrementsPartagés{}, ici, maintenant->enregistrements,
-                                     répondCaché);
+                                     répondCaché, m_règles);
             issue.changéAilleurs = true;
         }
         issue.conflits = fusion.conflits;

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class FichierPartagé {
 public:
@@ -39,6 +40,11 @@ public:
     FichierPartagé(QString chemin, Lecture lecture, Écriture écriture, MiseEnForme miseEnForme = {});
 
     const QString& chemin() const { return m_chemin; }
+
+    // Ce que le fichier dit de ses enregistrements pour l'accord (lignes de cellules, champs
+    // calculés, groupes, recalcul : fusion_partagee.h).
+    void fixeRègles(RèglesFusion règles) { m_règles = std::move(règles); }
+    const RèglesFusion& règles() const { return m_règles; }
 
     // Lit le fichier et en fait la base. Un fichier absent se lit sans enregistrement. Faux,
     // avec un message qui le nomme, quand il ne se lit pas en entier (la base ne change pas).
@@ -88,6 +94,7 @@ private:
     Lecture m_lecture;
     Écriture m_écriture;
     MiseEnForme m_miseEnForme;
+    RèglesFusion m_règles;
     EnregistrementsPartagés m_base;
     std::size_t m_empreinte = 0;
     bool m_baseAbsente = true;

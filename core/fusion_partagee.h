@@ -15,15 +15,34 @@
 //   champ changé d'un seul côté                      ce côté
 //   champ changé des deux côtés, pareil              une fois
 //   champ changé des deux côtés, autrement           en conflit : la personne choisit
+//   champ calculé (RèglesFusion::calculé)            jamais demandé : l'enregistrement qui
+//                                                    mêle les deux côtés est recalculé
 //   enregistrement ajouté d'un côté                  gardé, à sa place
-//   ajouté des deux côtés sous la même clé           champ par champ, comme changé des deux côtés
+//   ajouté des deux côtés sous la même clé           pareil : une fois ; autrement : une seule
+//                                                    question qui nomme chaque valeur qui
+//                                                    diffère, l'enregistrement pris entier
+//                                                    d'un côté
 //   supprimé d'un côté, gardé tel quel de l'autre    supprimé
 //   supprimé d'un côté, changé de l'autre            en conflit
+//   renommé d'un côté (sa clé changée, le reste      le même enregistrement sous son nouveau
+//   pareil, voir plus bas)                           nom, ses autres changements portés
 //
-// L'ordre est celui du fichier ; un enregistrement que seul `ici` tient vient après celui
-// qui le précède dans `ici` et après ce que l'autre programme a ajouté juste derrière ce
-// dernier (au début quand aucun ne le précède).
-
+// Un enregistrement se fusionne donc cellule par cellule : deux programmes qui changent deux
+// cellules d'un même enregistrement gardent chacun la sienne. Quand ses champs sont des lignes
+// de cellules (`RèglesFusion::largeurLigne`, les couches d'une paroi), les lignes sont d'abord
+// appariées (une couche ajoutée d'un côté ne décale pas les cellules changées de l'autre) ;
+// des lignes changées autrement des deux côtés, en nombre différent, se prennent ensemble d'un
+// côté, après une seule question qui nomme chaque valeur qui diffère. Les champs d'un même
+// groupe (`RèglesFusion::groupe`, les dimensions d'une fenêtre) vont de même ensemble.
+//
+// Un renommage est un changement de la clé : un enregistrement de la base qu'un côté ne tient
+// plus sous sa clé, et un enregistrement de ce côté que la base ne tient pas, sont le même
+// quand ce qui n'a pas changé les apparie, comme le registre des études apparie ses études :
+// au plus un champ changé, entre les mêmes voisins inchangés, ou tous les champs pareils sans
+// autre candidat. Renommé des deux côtés autrement : la question nomme les deux noms. Un
+// enregistrement changé ici que l'autre programme a renommé le dit (`RenomméAilleurs`, sans
+// choix à faire).
+//
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,22 +58,39 @@ struct EnregistrementPartagé {
 
 using EnregistrementsPartagés = QList<EnregistrementPartagé>;
 
+// Une valeur qui diffère d'un côté à l'autre : son champ, ses textes de la base, d'ici et du
+// fichier.
+struct ÉcartChamp {
+    int champ = -1;
+    QString avant, ici, ailleurs;
+    bool operator==(const ÉcartChamp&) const = default;
+};
+
 struct ConflitPartagé {
     enum class Genre {
         MêmeChamp,                  // changé ici et ailleurs, autrement
         ChangéIciSuppriméAilleurs,  // la réponse « ici » le garde, avec ce qui a été changé ici
         SuppriméIciChangéAilleurs,  // la réponse « ici » le supprime quand même
+        RenomméAilleurs,            // changé ici, renommé par l'autre programme : à dire, sans choix
     };
+    // Le champ de la clé, quand les deux côtés ont renommé un enregistrement autrement.
+    static constexpr int ChampNom = -2;
+
     Genre genre = Genre::MêmeChamp;
     QString clé;
     int rang = 0;   // parmi les enregistrements de même clé
-    int champ = -1; // `MêmeChamp` : l'indice du champ
+    int champ = -1; // `MêmeChamp` : l'indice du (premier) champ
     QString avant;  // `MêmeChamp` : le texte de la base
     QString ici;    // `MêmeChamp` : le texte de ce programme
     QString ailleurs; // `MêmeChamp` : celui de l'autre programme
     QStringList enregistrementIci;      // l'enregistrement de ce programme (vide : supprimé ici)
     QStringList enregistrementAilleurs; // celui du fichier (vide : supprimé ailleurs)
     bool créé = false; // `MêmeChamp` : l'enregistrement a été créé des deux côtés, sous la même clé
+    // `MêmeChamp` : chaque valeur qui diffère, quand la réponse en prend plusieurs ensemble
+    // (un enregistrement créé des deux côtés, des lignes ou un groupe) ; une seule sinon.
+    QList<ÉcartChamp> écarts;
+    // `RenomméAilleurs` : le nom que l'autre programme lui a donné.
+    QString nouveauNom;
 
     bool operator==(const ConflitPartagé&) const = default;
 };
@@ -62,6 +98,19 @@ struct ConflitPartagé {
 // La réponse à un conflit : vrai garde ce que ce programme a fait (son texte, l'enregistrement
 // qu'il a changé, la suppression qu'il a faite), faux ce que le fichier tient.
 using RéponseConflit = std::function<bool(const ConflitPartagé&)>;
+
+// Ce qu'un fichier dit de ses enregistrements, au-delà de la clé et des champs.
+struct RèglesFusion {
+    // Les champs sont des lignes de `largeurLigne` cellules (0 : des champs sans lignes).
+    int largeurLigne = 0;
+    // Le champ `champ` des champs `champs` (ceux d'ici, sinon ceux du fichier) se calcule des
+    // autres (une résistance, un U) : il n'est jamais demandé.
+    std::function<bool(const QStringList& champs, int champ)> calculé;
+    // Le groupe du champ (−1 : seul) : les champs d'un même groupe se prennent ensemble.
+    std::function<int(const QStringList& champs, int champ)> groupe;
+    // Refait les champs calculés d'un enregistrement qui mêle les changements des deux côtés.
+    std::function<EnregistrementPartagé(const EnregistrementPartagé&)> recalcule;
+};
 
 struct FusionPartagée {
     EnregistrementsPartagés enregistrements;
@@ -71,6 +120,8 @@ struct FusionPartagée {
 };
 
 // Porte les changements de `ici` sur `fichier`. Sans `réponse`, chaque conflit garde ce que
-// ce programme a fait, sauf une suppression : l'enregistrement changé par l'autre reste.
+// ce programme a fait, sauf une suppression : l'enregistrement changé par l'autre reste. Un
+// enregistrement qui mêle les changements des deux côtés passe par `règles.recalcule`.
 FusionPartagée FusionnePartagé(const EnregistrementsPartagés& base, const EnregistrementsPartagés& ici,
-                               const EnregistrementsPartagés& fichier, const RéponseConflit& réponse = {});
+                               const EnregistrementsPartagés& fichier, const RéponseConflit& réponse = {},
+                               const RèglesFusion& règles = {});

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace {
-RéponseMessage premierBouton(BoutonsMessage b)
+RéponseMessage RéponseParDéfaut(BoutonsMessage b)
 {
     switch (b) {
     case BoutonsMessage::OuiNon:
@@ -11,19 +10,21 @@ RéponseMessage premierBouton(BoutonsMessage b)
         return RéponseMessage::Oui;
     case BoutonsMessage::RemplacerEnregistrerSousAnnuler:
     case BoutonsMessage::OuiNonAnnulerDéfautAnnuler:
+    case BoutonsMessage::OkAnnulerDéfautAnnuler:
         return RéponseMessage::Annuler;
     case BoutonsMessage::OuiNonDéfautNon:
         return RéponseMessage::Non;
-    default:
+    case BoutonsMessage::Ok:
+    case BoutonsMessage::OkAnnuler:
         return RéponseMessage::Ok;
     }
+    return RéponseMessage::Ok;
 }
-} // namespace
 
 RéponseMessage MessagesScriptés::affiche(const QString& texte, BoutonsMessage boutons,
                                          IcôneMessage icône, const QString& titre)
 {
-    const RéponseMessage r = m_réponses.isEmpty() ? premierBouton(boutons) : m_réponses.takeFirst();
+    const RéponseMessage r = m_réponses.isEmpty() ? RéponseParDéfaut(boutons) : m_réponses.takeFirst();
     m_montrés.append({texte, boutons, icône, titre, r});
     return r;
 }
@@ -39,5 +40,5 @@ QStringList MessagesScriptés::textes() const
 RéponseMessage MessagesMuets::affiche(const QString&, BoutonsMessage boutons, IcôneMessage,
                                       const QString&)
 {
-    return premierBouton(boutons);
+    return RéponseParDéfaut(boutons);
 }

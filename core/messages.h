@@ -7,13 +7,18 @@
 #include <QString>
 
 enum class IcôneMessage { Aucune, Critique, Question, Exclamation, Information };
-// `OuiNonDéfautNon` : Oui et Non, Non étant le bouton par défaut (Entrée), pour une question
-// dont le Oui détruit ce qu'on ne retrouve plus.
+// Le bouton par défaut (Entrée) d'une question ne détruit jamais rien : une question dont une
+// réponse efface ce qu'on ne retrouve plus (un fichier, une paroi, une pièce, une étude) prend
+// les boutons « …DéfautNon » ou « …DéfautAnnuler », dont le bouton par défaut, et la réponse
+// sans personne pour répondre, est celui qui ne détruit rien (`RéponseParDéfaut`).
 enum class BoutonsMessage {
     Ok,
     OkAnnuler,
+    // OK et Annuler, Annuler étant le bouton par défaut : OK détruit ce qu'on ne retrouve plus.
+    OkAnnulerDéfautAnnuler,
     OuiNon,
     OuiNonAnnuler,
+    // Oui et Non, Non étant le bouton par défaut : Oui détruit ce qu'on ne retrouve plus.
     OuiNonDéfautNon,
     // « Remplacer » (réponse Oui), « Enregistrer sous… » (Non), « Annuler » (Annuler) : la
     // question posée avant d'écrire sur un fichier qu'un autre programme a changé. Le bouton
@@ -24,6 +29,12 @@ enum class BoutonsMessage {
     OuiNonAnnulerDéfautAnnuler,
 };
 enum class RéponseMessage { Ok, Annuler, Oui, Non };
+
+// La réponse du bouton par défaut (Entrée) : OK ou Oui ; Non pour `OuiNonDéfautNon` ;
+// « Annuler » pour `OkAnnulerDéfautAnnuler`, `OuiNonAnnulerDéfautAnnuler` et la question de
+// remplacement. Toutes les boîtes, celles qui se montrent comme celles des essais et du code
+// sans fenêtre, la prennent d'ici.
+RéponseMessage RéponseParDéfaut(BoutonsMessage boutons);
 
 class Messages {
 public:
@@ -48,9 +59,8 @@ struct MessageMontré {
 };
 
 // Messages des tests : chaque message est noté ; les réponses sont prises dans l'ordre
-// dans la liste donnée ; sans réponse prévue, c'est le bouton par défaut (OK ou Oui, Non
-// pour `OuiNonDéfautNon`, « Annuler » pour « Remplacer », « Enregistrer sous… », « Annuler »
-// et pour `OuiNonAnnulerDéfautAnnuler`, qui ne détruisent rien).
+// dans la liste donnée ; sans réponse prévue, c'est celle du bouton par défaut
+// (`RéponseParDéfaut`), qui ne détruit rien.
 class MessagesScriptés : public Messages {
 public:
     RéponseMessage affiche(const QString& texte, BoutonsMessage boutons, IcôneMessage icône,
@@ -67,8 +77,7 @@ private:
 };
 
 // Messages sans personne pour répondre (code sans fenêtre, outils) : chaque message
-// reçoit la réponse par défaut (OK ou Oui ; Non pour `OuiNonDéfautNon` ; « Annuler » à la
-// question de remplacement et pour `OuiNonAnnulerDéfautAnnuler`) et n'est pas montré.
+// reçoit la réponse du bouton par défaut (`RéponseParDéfaut`) et n'est pas montré.
 class MessagesMuets : public Messages {
 public:
     RéponseMessage affiche(const QString&, BoutonsMessage boutons, IcôneMessage,

@@ -33,7 +33,7 @@ EnregistrementsPartagés EnregistrementsRecueil(const Grille& fichier)
 }
 
 QByteArray OctetsRecueil(const EnregistrementsPartagés& enregistrements, const Grille& gabarit,
-                         const PlaceFenêtre& place)
+                         const PlaceFenêtre& place, const QByteArray& précédents)
 {
     Grille g = gabarit;
     const int lignes = int(enregistrements.size());
@@ -67,7 +67,7 @@ QByteArray OctetsRecueil(const EnregistrementsPartagés& enregistrements, const 
     g.fixeLignesFixes(fixes);
     g.fixeCellule(std::clamp(gabarit.ligneCourante(), 0, std::max(lignes - 1, 0)), gabarit.colonneCourante());
     QByteArray octets;
-    ÉcritFichierGrille(g, place, &octets);
+    ÉcritFichierGrille(g, place, &octets, nullptr, précédents);
     return octets;
 }
 
@@ -129,11 +129,12 @@ RecueilPartagé::RecueilPartagé(const QString& chemin)
               if (!LitFichierGrille(octets, &lu.grille, &lecture, raison, OptionsLectureRecueil()))
                   return std::nullopt;
               lu.place = lecture.place;
+              lu.octets = octets;
               *gabarit = std::move(lu);
               return EnregistrementsRecueil(gabarit->grille);
           },
           [gabarit = m_gabarit](const EnregistrementsPartagés& e) {
-              return OctetsRecueil(e, gabarit->grille, gabarit->place);
+              return OctetsRecueil(e, gabarit->grille, gabarit->place, gabarit->octets);
           })
 {
 }

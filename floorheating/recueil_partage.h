@@ -24,9 +24,11 @@
 // Les enregistrements des lignes d'une grille lue du fichier.
 EnregistrementsPartagés EnregistrementsRecueil(const Grille& fichier);
 
-// Le fichier pour ces enregistrements, disposé comme `gabarit` (la grille du fichier lue).
+// Le fichier pour ces enregistrements, disposé comme `gabarit` (la grille du fichier lue) ; ce
+// que le fichier `précédents` (ses octets lus) tenait déjà y garde ses octets, la taille de
+// police 8.25 que la lecture arrondit à 8 comprise (core/fichier_grille.h).
 QByteArray OctetsRecueil(const EnregistrementsPartagés& enregistrements, const Grille& gabarit,
-                         const PlaceFenêtre& place);
+                         const PlaceFenêtre& place, const QByteArray& précédents = {});
 
 // Ce que tient le recueil de la fenêtre, en enregistrements du fichier : `base`, où chaque
 // case que la personne a changée depuis le chargement prend son texte. `origines` donne, pour
@@ -54,6 +56,7 @@ private:
     struct Gabarit {
         Grille grille;
         PlaceFenêtre place;
+        QByteArray octets; // ceux du fichier lu
     };
     // La grille du fichier lu en dernier : la disposition de ce qui s'écrit.
     std::shared_ptr<Gabarit> m_gabarit;

@@ -244,6 +244,17 @@ bool SupprimeDansBibliothèquePonts(const QString& racine, const QString& chemin
     return supprimé;
 }
 
+QString QuestionSuppressionPont(const QString& racine, const QString& chemin, bool fichier)
+{
+    const QDir dossier(racine);
+    const QString nom = QDir(racine).dirName() + u'/' + dossier.relativeFilePath(chemin);
+    if (fichier)
+        return QStringLiteral("Attention, Effacement irrémédiable du fichier.\n\n« %1 » sera effacé.").arg(nom);
+    return QStringLiteral("Attention, Effacement irrémédiable du dossier.\n\n« %1 » sera effacé avec tout ce qu'il "
+                          "contient.")
+        .arg(nom);
+}
+
 QStringList ValeursIllisiblesTablePont(const TablePont& table)
 {
     TablePont t = table;

@@ -92,6 +92,11 @@ bool RefusDeNomPont(const QString& message);
 // Supprime un fichier ou un dossier de la bibliothèque : rien hors de `racine`, ni la
 // racine elle-même. Faux quand rien n'est supprimé.
 bool SupprimeDansBibliothèquePonts(const QString& racine, const QString& chemin);
+// La question posée avant cette suppression : « Attention, Effacement irrémédiable du
+// fichier. » (ou « … du dossier. »), puis ce qui serait effacé, nommé depuis la bibliothèque
+// (« Ponts Thermiques/Liaisons/Plancher bas.txt »), un dossier avec ce qu'il contient. Elle se
+// pose avec « OK » et « Annuler », « Annuler » étant le bouton par défaut.
+QString QuestionSuppressionPont(const QString& racine, const QString& chemin, bool fichier);
 
 // Les valeurs enregistrées de la table qui ne se lisent pas comme leur case les prendrait
 // tapées (openings/champs_ouvertures.h) : un texte qui n'est pas un nombre (« abc »,

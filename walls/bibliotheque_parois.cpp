@@ -57,7 +57,12 @@ bool EcritBibliothèqueParois(const FeuilleU& feuille, const QString& chemin, co
 {
     QByteArray écrits;
     QString erreur;
-    if (!ÉcritFichierGrille(feuille.grille, place, &écrits, &erreur) || !EnregistreFichier(chemin, écrits, &erreur)) {
+    // Le fichier remplacé : ce que la feuille n'a pas changé y garde ses octets.
+    QByteArray précédents;
+    if (QFileInfo(chemin).isFile())
+        LitFichier(chemin, &précédents);
+    if (!ÉcritFichierGrille(feuille.grille, place, &écrits, &erreur, précédents)
+        || !EnregistreFichier(chemin, écrits, &erreur)) {
         messages.information(erreur, IcôneMessage::Critique, Titre);
         return false;
     }

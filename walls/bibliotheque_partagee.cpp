@@ -2,18 +2,16 @@
 
 #include "core/question_fusion.h"
 #include "walls/bloc_paroi.h"
+#include "walls/calcul_coef_u.h"
+#include "walls/calcul_fenetre.h"
 #include "walls/feuille_u.h"
+#include "walls/services_feuille_u.h"
 
 #include <QHash>
 
 #include <algorithm>
 
 namespace {
-
-// Les séparateurs des textes d'une paroi dans son champ : entre deux cellules, entre deux
-// lignes (des caractères de contrôle, qu'aucune cellule ne tient).
-constexpr QChar EntreCellules(0x1F);
-constexpr QChar EntreLignes(0x1E);
 
 // Une paroi de la feuille : de sa ligne de type à sa dernière ligne non vide ; `suivante` est
 // la ligne de type de la paroi suivante (ou la fin de la feuille).
@@ -64,11 +62,14 @@ Découpe Découpée(const Grille& g)
                 b.fin = r;
                 break;
             }
-        QStringList lignes;
+        // Chaque cellule de chaque ligne est un champ : ligne × colonnes + colonne.
+        QStringList cellules;
+        cellules.reserve((b.fin - b.début + 1) * FeuilleU::Colonnes);
         for (int r = b.début; r <= b.fin; ++r)
-            lignes << g.ligneTextes(r).join(EntreCellules);
+            for (int c = 0; c < FeuilleU::Colonnes; ++c)
+                cellules << g.texte(r, c);
         b.enregistrement.clé = g.texte(b.début, ColonneU::Données) + u'\n' + g.texte(b.début, ColonneU::Paroi).trimmed();
-        b.enregistrement.champs = {lignes.join(EntreLignes)};
+        b.enregistrement.champs = cellules;
         d.blocs << b;
     }
     return d;
@@ -97,10 +98,8 @@ void LigneBlanche(Grille& cible, int ligne)
 QList<QStringList> Lignes(const QStringList& champs)
 {
     QList<QStringList> lignes;
-    if (champs.isEmpty())
-        return lignes;
-    for (const QString& l : champs.first().split(EntreLignes))
-        lignes << l.split(EntreCellules);
+    for (qsizetype k = 0; k < champs.size(); k += FeuilleU::Colonnes)
+        lignes << champs.mid(k, FeuilleU::Colonnes);
     return lignes;
 }
 
@@ -125,24 +124,26 @@ Grille BibliothèqueDesParois(const EnregistrementsPartagés& parois, const Gril
     const Découpe m = Découpée(mienne), f = Découpée(fichier);
     // Chaque paroi prise de la feuille qui la tient telle quelle, au même rang d'abord.
     QHash<QString, int> rangs;
-    QList<Source> sources;
+    QList<Source> sources, mêmeParoi;
     for (const EnregistrementPartagé& e : parois) {
         const int rang = rangs[e.clé]++;
-        const auto cherche = [&](bool mêmeRang) -> Source {
+        const auto cherche = [&](bool mêmeRang, bool mêmesTextes) -> Source {
             for (const auto& [grille, découpe] : {std::pair{&mienne, &m}, std::pair{&fichier, &f}}) {
                 int vus = 0;
                 for (const Bloc& b : découpe->blocs) {
                     if (b.enregistrement.clé != e.clé)
                         continue;
                     const int r = vus++;
-                    if ((!mêmeRang || r == rang) && b.enregistrement.champs == e.champs)
+                    if ((!mêmeRang || r == rang) && (!mêmesTextes || b.enregistrement.champs == e.champs))
                         return {grille, b};
                 }
             }
             return {};
         };
-        const Source trouvée = cherche(true);
-        sources << (trouvée.grille ? trouvée : cherche(false));
+        const Source trouvée = cherche(true, true);
+        sources << (trouvée.grille ? trouvée : cherche(false, true));
+        const Source même = cherche(true, false);
+        mêmeParoi << (même.grille ? même : cherche(false, false));
     }
 
     // La feuille : la tête de cette feuille, puis chaque paroi suivie de deux lignes vides ;
@@ -164,11 +165,18 @@ Grille BibliothèqueDesParois(const EnregistrementsPartagés& parois, const Gril
     for (qsizetype i = 0; i < parois.size(); ++i) {
         const Source& s = sources[i];
         if (!s.grille) {
-            // Une paroi qu'aucune des deux feuilles ne tient telle quelle : ses textes seuls.
-            for (const QStringList& cellules : Lignes(parois[i].champs)) {
-                LigneBlanche(r, ligne);
+            // Une paroi qu'aucune des deux feuilles ne tient telle quelle (accordée cellule par
+            // cellule) : ses textes, sur les formats et hauteurs des lignes de la même paroi
+            // dans cette feuille, sinon dans celle du fichier.
+            const Source modèle = mêmeParoi[i];
+            const QList<QStringList> lignesParoi = Lignes(parois[i].champs);
+            for (qsizetype l = 0; l < lignesParoi.size(); ++l) {
+                if (modèle.grille && modèle.bloc.début + l <= modèle.bloc.fin)
+                    CopieLigne(r, ligne, *modèle.grille, modèle.bloc.début + int(l));
+                else
+                    LigneBlanche(r, ligne);
                 for (int c = 0; c < r.colonnes(); ++c)
-                    r.fixeTexte(ligne, c, cellules.value(c));
+                    r.fixeTexte(ligne, c, lignesParoi[l].value(c));
                 ++ligne;
             }
             for (int k = 0; k < Séparation; ++k)
@@ -192,33 +200,96 @@ Grille BibliothèqueDesParois(const EnregistrementsPartagés& parois, const Gril
 
 namespace {
 
-// Les colonnes calculées (facteur solaire, R, U) : la question nomme d'abord une valeur tapée.
-bool ColonneCalculée(int colonne)
+// Les lignes d'une paroi : la paroi est-elle une fenêtre ou une porte ?
+bool EstFenêtre(const QList<QStringList>& lignes)
 {
-    return colonne == ColonneU::FacteurSolaire || colonne == ColonneU::Résistance || colonne == ColonneU::UJour
-           || colonne == ColonneU::UNuit;
+    return !lignes.isEmpty() && lignes.first().value(ColonneU::Composant).startsWith(LibelléBloc::Profils);
 }
 
-// La paroi changée des deux côtés, nommée par la première valeur tapée qui diffère (sinon la
-// première qui diffère) : son champ devient ligne × colonnes + colonne, ses textes ceux de
-// cette cellule.
-ConflitPartagé ConflitDUneCellule(const ConflitPartagé& c)
+// La ligne de résultat d'une paroi opaque : celle qui suit sa résistance d'entrée (−1 : aucune).
+int LigneRésultat(const QList<QStringList>& lignes)
 {
-    const QList<QStringList> ici = Lignes(c.enregistrementIci), ailleurs = Lignes(c.enregistrementAilleurs);
-    const qsizetype n = std::max(ici.size(), ailleurs.size());
-    for (const bool calculées : {false, true})
-        for (qsizetype l = 0; l < n; ++l)
-            for (int col = 0; col < FeuilleU::Colonnes; ++col) {
-                const QString i = ici.value(l).value(col), a = ailleurs.value(l).value(col);
-                if (i == a || ColonneCalculée(col) != calculées)
-                    continue;
-                ConflitPartagé cellule = c;
-                cellule.champ = int(l) * FeuilleU::Colonnes + col;
-                cellule.ici = i;
-                cellule.ailleurs = a;
-                return cellule;
-            }
-    return c;
+    for (qsizetype l = 0; l + 1 < lignes.size(); ++l)
+        if (lignes[l].value(ColonneU::Composant).startsWith(LibelléBloc::Entrée))
+            return int(l) + 1;
+    return -1;
+}
+
+// Les cellules que le calcul du bloc écrit (walls/calcul_coef_u.h, walls/calcul_fenetre.h) :
+// U jour et U nuit ; d'une paroi opaque, son facteur solaire, la résistance d'une couche qui a
+// sa conductivité, ΣR et le déphasage de la ligne de résultat ; d'une fenêtre, la ligne de ses
+// coefficients et la mention TL de la surface vitrée.
+bool CelluleCalculée(const QStringList& champs, int champ)
+{
+    const QList<QStringList> lignes = Lignes(champs);
+    const int ligne = champ / FeuilleU::Colonnes, colonne = champ % FeuilleU::Colonnes;
+    if (ligne < 0 || ligne >= lignes.size())
+        return false;
+    if (colonne == ColonneU::UJour || colonne == ColonneU::UNuit)
+        return true;
+    const QString libellé = lignes[ligne].value(ColonneU::Composant);
+    if (EstFenêtre(lignes))
+        return (libellé.startsWith(LibelléBloc::Fenêtre) && colonne >= ColonneU::Composant
+                && colonne <= ColonneU::Résistance)
+               || (colonne == ColonneU::Composant && libellé.contains(QStringLiteral(", (TL = ")));
+    if (ligne == 0 && colonne == ColonneU::FacteurSolaire)
+        return true;
+    if (ligne == LigneRésultat(lignes))
+        return colonne == ColonneU::Résistance || colonne == ColonneU::Composant;
+    return colonne == ColonneU::Résistance && !lignes[ligne].value(ColonneU::Conductivité).trimmed().isEmpty();
+}
+
+// Le groupe d'une cellule : ce que la saisie des dimensions d'une fenêtre écrit ensemble (ses
+// valeurs cachées, ses libellés, ses surfaces et longueurs) va ensemble ; les coefficients
+// (Uf, Ug, ψ, R des volets) et tout le reste d'une paroi, chacun seul.
+int GroupeCellule(const QStringList& champs, int champ)
+{
+    const QList<QStringList> lignes = Lignes(champs);
+    const int ligne = champ / FeuilleU::Colonnes, colonne = champ % FeuilleU::Colonnes;
+    if (!EstFenêtre(lignes) || ligne < 0 || ligne >= lignes.size() || CelluleCalculée(champs, champ))
+        return -1;
+    const QString libellé = lignes[ligne].value(ColonneU::Composant);
+    if (colonne == ColonneU::Cachée || (ligne > 0 && colonne == ColonneU::Composant))
+        return 0;
+    if (colonne == ColonneU::RésistanceSuperficielle
+        && (libellé.startsWith(QStringLiteral("Surface")) || libellé.startsWith(QStringLiteral("Longueur"))))
+        return 0;
+    return -1;
+}
+
+// La paroi refaite par son calcul, sans fenêtre ni fichier tampon : ses cellules calculées
+// suivent celles qu'on a accordées.
+EnregistrementPartagé ParoiRecalculée(const EnregistrementPartagé& paroi)
+{
+    const QList<QStringList> lignes = Lignes(paroi.champs);
+    if (lignes.isEmpty())
+        return paroi;
+    FeuilleU f;
+    f.vide();
+    const int début = FeuilleU::LignesFixes;
+    f.grille.fixeLignes(std::max(f.grille.lignes(), début + int(lignes.size()) + 3));
+    for (qsizetype l = 0; l < lignes.size(); ++l)
+        for (int c = 0; c < FeuilleU::Colonnes; ++c)
+            f.fixeTexte(début + int(l), c, lignes[l].value(c));
+    f.grille.fixeLigneCourante(début);
+    f.LigneCourante = début;
+    MessagesMuets muets;
+    PassagesFeuilleU passages;
+    DrapeauxTraitement drapeaux;
+    ServicesFeuilleU services{muets, passages, drapeaux};
+    if (EstFenêtre(lignes)) {
+        f.LigneDébutBloc = début;
+        ChercheLigneFin(f, début);
+        CalculFenêtre(f, QString());
+    } else {
+        CalculCoefUParoi(f, services);
+    }
+    EnregistrementPartagé r = paroi;
+    r.champs.resize(lignes.size() * FeuilleU::Colonnes);
+    for (qsizetype l = 0; l < lignes.size(); ++l)
+        for (int c = 0; c < FeuilleU::Colonnes; ++c)
+            r.champs[l * FeuilleU::Colonnes + c] = f.texte(début + int(l), c);
+    return r;
 }
 
 MotsConflit MotsParois()
@@ -247,13 +318,20 @@ MotsConflit MotsParois()
 
 QString TexteConflitParoi(const ConflitPartagé& conflit)
 {
-    return TexteConflit(conflit.genre == ConflitPartagé::Genre::MêmeChamp ? ConflitDUneCellule(conflit) : conflit,
-                        MotsParois());
+    return TexteConflit(conflit, MotsParois());
 }
 
 RéponseConflit QuestionConflitParois(Messages& messages)
 {
-    return [question = QuestionConflitParMessages(messages, MotsParois())](const ConflitPartagé& c) {
-        return question(c.genre == ConflitPartagé::Genre::MêmeChamp ? ConflitDUneCellule(c) : c);
-    };
+    return QuestionConflitParMessages(messages, MotsParois());
+}
+
+RèglesFusion RèglesParois()
+{
+    RèglesFusion r;
+    r.largeurLigne = FeuilleU::Colonnes;
+    r.calculé = CelluleCalculée;
+    r.groupe = GroupeCellule;
+    r.recalcule = ParoiRecalculée;
+    return r;
 }

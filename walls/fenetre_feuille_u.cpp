@@ -45,14 +45,16 @@ FenêtreFeuilleU::FenêtreFeuilleU(FeuilleU& feuille, ServicesFeuilleU& services
           },
           [état = m_fichier](const EnregistrementsPartagés& parois) {
               QByteArray octets;
+              // Le fichier tel qu'il vient d'être relu : ce qui ne change pas y garde ses octets.
               if (ÉcritFichierGrille(BibliothèqueDesParois(parois, *état->mienne, état->lue), état->place, &octets,
-                                     &état->erreur))
+                                     &état->erreur, état->octets))
                   return octets;
               // Trop de lignes pour un fichier de grille : le fichier garde ses octets (il
               // existe : la feuille seule, plus courte, a été vérifiée avant).
               return état->octets;
           })
 {
+    m_partagé.fixeRègles(RèglesParois());
 }
 
 QString TitreFenêtreFeuilleU(bool bibliothèqueProjet)
@@ -151,7 +153,7 @@ void FenêtreFeuilleU::rattrapeLeFichier()
     // La feuille n'a rien de changé depuis la dernière lecture ou écriture, hormis une paroi
     // en attente de son U : le fichier l'emporte partout ailleurs.
     const FusionPartagée f = FusionnePartagé(base, ParoisDeLaBibliothèque(m_feuille.grille), fichier,
-                                             [](const ConflitPartagé&) { return false; });
+                                             [](const ConflitPartagé&) { return false; }, RèglesParois());
     montreLesParois(f.enregistrements);
 }
 
@@ -195,7 +197,9 @@ bool FenêtreFeuilleU::enregistre()
     // La feuille montre ce que le fichier tient, les changements de l'autre programme compris ;
     // les parois en attente de leur U, que le fichier ne tient pas, y restent à leur place.
     montreLesParois(
-        FusionnePartagé(enregistrées, ParoisDeLaBibliothèque(m_feuille.grille), issue.enregistrements).enregistrements);
+        FusionnePartagé(enregistrées, ParoisDeLaBibliothèque(m_feuille.grille), issue.enregistrements, {},
+                        RèglesParois())
+            .enregistrements);
     if (!m_fichier->erreur.isEmpty()) {
         // Les parois accordées ne tiennent pas dans un fichier : le fichier est resté tel
         // qu'il était, et la feuille, qui les montre, part de lui.

@@ -37,10 +37,12 @@
 // dernière lecture ou écriture. À l'ouverture, un fichier changé depuis est relu, et la
 // feuille le montre (une paroi en attente de son U, que le fichier ne tient pas, y reste) ;
 // à OK, ce que la feuille a changé est porté sur ce que le fichier tient maintenant, rien
-// n'étant écrit quand il le tient déjà ; une paroi que l'autre programme a changée elle
-// aussi, autrement, ou supprimée quand elle a changé ici (ou l'inverse), fait poser la
-// question commune, qui la nomme avec les deux textes (Oui, par défaut : celle de cette
-// feuille ; Non : celle du fichier). Après OK, la feuille tient ce que le fichier tient, les
+// n'étant écrit quand il le tient déjà, cellule par cellule (walls/bibliotheque_partagee.h) :
+// deux couches d'une même paroi changées chacune d'un côté restent toutes deux, la paroi
+// recalculée ; une cellule tapée que l'autre programme a changée elle aussi, autrement, ou une
+// paroi supprimée quand elle a changé ici (ou l'inverse), fait poser la question commune, qui
+// la nomme avec les deux textes (Oui, par défaut : le texte de cette feuille ; Non : celui du
+// fichier). Après OK, la feuille tient ce que le fichier tient, les
 // changements de l'autre programme compris. Un fichier qui ne se lit pas en entier n'est
 // jamais remplacé : OK le nomme et la feuille reste ouverte. Le projet ne prend que ce que la
 // personne a changé dans cette fenêtre.

@@ -121,6 +121,7 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         boîte->setEscapeButton(ok);
         break;
     case BoutonsMessage::OkAnnuler:
+    case BoutonsMessage::OkAnnulerDéfautAnnuler:
         ok = boîte->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         annuler = boîte->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         break;
@@ -142,14 +143,15 @@ RéponseMessage MessagesQt::affiche(const QString& texte, BoutonsMessage boutons
         boîte->setEscapeButton(annuler);
         break;
     }
-    // Le bouton par défaut (Entrée) : OK ou Oui ; Non ou « Annuler » quand l'autre réponse
-    // détruit ce qu'on ne retrouve plus ou ce qu'un autre a fait.
-    boîte->setDefaultButton(qobject_cast<QPushButton*>(
-        boutons == BoutonsMessage::RemplacerEnregistrerSousAnnuler || boutons == BoutonsMessage::OuiNonAnnulerDéfautAnnuler
-            ? annuler
-        : boutons == BoutonsMessage::OuiNonDéfautNon              ? non
-        : ok                                                      ? ok
-                                                                  : oui));
+    // Le bouton par défaut (Entrée) : celui de la réponse par défaut, qui ne détruit rien.
+    QAbstractButton* parDéfaut = nullptr;
+    switch (RéponseParDéfaut(boutons)) {
+    case RéponseMessage::Ok: parDéfaut = ok; break;
+    case RéponseMessage::Annuler: parDéfaut = annuler; break;
+    case RéponseMessage::Oui: parDéfaut = oui; break;
+    case RéponseMessage::Non: parDéfaut = non; break;
+    }
+    boîte->setDefaultButton(qobject_cast<QPushButton*>(parDéfaut));
     TexteQuiDéfile(*boîte);
     boîte->exec();
     // Le message fermé, la fenêtre à laquelle il répondait reste devant celle d'où elle vient

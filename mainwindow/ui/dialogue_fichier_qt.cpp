@@ -44,10 +44,10 @@ public:
             MessagesQt(this).information(lu.message, IcôneMessage::Exclamation, QStringLiteral("Vestrane"));
             return;
         case NomDessinTapé::Issue::Remplace:
+            // Ce que le fichier tient serait perdu : Entrée ne le remplace pas (Non par défaut).
             if (confirmeRemplacement
-                && MessagesQt(this).affiche(lu.message,
-                                            lu.ouvertAilleurs ? BoutonsMessage::OuiNonDéfautNon : BoutonsMessage::OuiNon,
-                                            IcôneMessage::Exclamation, QStringLiteral("Vestrane"))
+                && MessagesQt(this).affiche(lu.message, BoutonsMessage::OuiNonDéfautNon, IcôneMessage::Exclamation,
+                                            QStringLiteral("Vestrane"))
                 != RéponseMessage::Oui)
                 return;
             break;

@@ -649,11 +649,12 @@ void Frm_PontsThermiques::supprime()
     if (nœud <= 0 || nœud >= m_arbre->taille())
         return; // ni la racine, ni rien
     const bool table = m_arbre->estTable(nœud);
-    const QString question = table ? QStringLiteral("Attention, Effacement irrémédiable du fichier.")
-                                   : QStringLiteral("Attention, Effacement irrémédiable du dossier.");
-    if (m_messages.affiche(question, BoutonsMessage::OkAnnuler, IcôneMessage::Aucune, Titre) != RéponseMessage::Ok)
-        return;
     const QString chemin = table ? m_arbre->cheminSansExtension(nœud) + QStringLiteral(".txt") : m_arbre->nœuds()[nœud].chemin;
+    // Entrée ne détruit rien : « Annuler » est le bouton par défaut.
+    if (m_messages.affiche(QuestionSuppressionPont(m_racine, chemin, table), BoutonsMessage::OkAnnulerDéfautAnnuler,
+                           IcôneMessage::Aucune, Titre)
+        != RéponseMessage::Ok)
+        return;
     if (!SupprimeDansBibliothèquePonts(m_racine, chemin))
         m_messages.affiche(QStringLiteral("La suppression n'a pas pu se faire."), BoutonsMessage::Ok,
                            IcôneMessage::Critique, Titre);

@@ -399,3 +399,78 @@ TEST(FichierGrille, EnregistrementEtChargementSurDisque)
 }
 
 } // namespace
+
+// Une écriture ne change que ce qui a changé : sur le fichier qu'elle remplace, chaque élément
+// que la grille tient tel qu'il était garde ses octets, même ceux qu'un lecteur arrondit (la
+// taille 8.25 lue 8) ou qu'un autre écrivain a écrits autrement (une fin de ligne LF seule).
+TEST(FichierGrille, UneEcritureNeChangeQueCeQuiAChange)
+{
+    // 5 lignes × 2 colonnes, 1 ligne fixe, tailles 8.25.
+    Grille source(5, 2, 1, 0);
+    const QStringList noms = {"Titre", "Ardoise", "Béton", "Brique", "Liège"};
+    for (int l = 0; l < 5; ++l) {
+        source.fixeTexte(l, 0, noms[l]);
+        source.fixeTexte(l, 1, QString::number(l * 0.5, 'f', 1));
+        for (int c = 0; c < 2; ++c)
+            source.format(l, c).taille = 8.25;
+    }
+    QByteArray fichier;
+    ASSERT_TRUE(ÉcritFichierGrille(source, {1, 2, 3, 4}, &fichier));
+    // La hauteur de la dernière ligne finie par LF seul, comme un autre programme l'écrirait :
+    // les lignes de la place de la fenêtre (« 1,2,3,4 »), des barres, et de cette hauteur avant.
+    const qsizetype place = fichier.indexOf("\r\n1,2,3,4\r\n");
+    ASSERT_GT(place, 0);
+    const qsizetype finHauteur = fichier.lastIndexOf("\r\n", place - 1);
+    ASSERT_GT(finHauteur, 0);
+    fichier.remove(finHauteur, 1);
+    const qsizetype débutHauteur = fichier.lastIndexOf('\n', finHauteur - 1) + 1;
+    const QByteArray motifLF = fichier.mid(débutHauteur, place + 9 - débutHauteur);
+    ASSERT_TRUE(motifLF.contains('\n'));
+    ASSERT_EQ(fichier.count("8.25"), 6); // les formats des lignes 0 à 2, deux colonnes
+
+    OptionsLectureGrille entière;
+    entière.tailleEntière = true;
+    const auto relue = [&](const QByteArray& octets) {
+        Grille g;
+        LectureFichierGrille lecture;
+        EXPECT_TRUE(LitFichierGrille(octets, &g, &lecture, nullptr, entière));
+        return std::pair(g, lecture.place);
+    };
+
+    // Rien de changé : les mêmes octets, 8.25 et LF compris.
+    {
+        const auto [g, place] = relue(fichier);
+        ASSERT_EQ(g.format(1, 0).taille, 8);
+        QByteArray écrits;
+        ASSERT_TRUE(ÉcritFichierGrille(g, place, &écrits, nullptr, fichier));
+        EXPECT_EQ(écrits, fichier);
+        // Sans le fichier précédent, la même grille s'écrivait 8 et CR LF.
+        ASSERT_TRUE(ÉcritFichierGrille(g, place, &écrits));
+        EXPECT_NE(écrits, fichier);
+    }
+    // Une cellule changée : sa seule ligne de textes.
+    {
+        auto [g, place] = relue(fichier);
+        g.fixeTexte(1, 1, QStringLiteral("2.3"));
+        QByteArray écrits;
+        ASSERT_TRUE(ÉcritFichierGrille(g, place, &écrits, nullptr, fichier));
+        QByteArray attendu = fichier;
+        attendu.replace("\"Ardoise\t0.5\t\"", "\"Ardoise\t2.3\t\"");
+        EXPECT_EQ(écrits, attendu);
+    }
+    // Une ligne insérée : les lignes qui n'ont pas changé gardent leurs octets, formats compris
+    // (sans le fichier précédent, les trois premières s'écrivaient 8).
+    {
+        auto [g, place] = relue(fichier);
+        g.ajouteLigne(QStringLiteral("Bois\t0.8"), 3);
+        QByteArray écrits;
+        ASSERT_TRUE(ÉcritFichierGrille(g, place, &écrits, nullptr, fichier));
+        Grille r;
+        ASSERT_TRUE(LitFichierGrille(écrits, &r, nullptr));
+        EXPECT_EQ(r.texte(3, 0), QStringLiteral("Bois"));
+        EXPECT_EQ(r.texte(4, 0), QStringLiteral("Brique"));
+        for (int l = 0; l < 3; ++l)
+            EXPECT_EQ(r.format(l, 0).taille, 8.25) << l;
+        EXPECT_TRUE(écrits.contains(motifLF)) << "la fin de ligne LF gardée";
+    }
+}

@@ -108,6 +108,184 @@ TEST(FusionPartagée, ChampParChampEtEnregistrementParEnregistrement)
     }
 }
 
+// Un enregistrement en lignes de trois cellules (désignation, d, R), la dernière ligne tenant
+// ΣR : les cellules de la colonne R sont calculées, et l'enregistrement mêlé se recalcule.
+TEST(FusionPartagée, CelluleParCelluleDansLesLignesDUnEnregistrement)
+{
+    RèglesFusion règles;
+    règles.largeurLigne = 3;
+    règles.calculé = [](const QStringList&, int champ) { return champ % 3 == 2; };
+    int recalculs = 0;
+    règles.recalcule = [&](const EnregistrementPartagé& e) {
+        ++recalculs;
+        EnregistrementPartagé r = e;
+        double somme = 0;
+        const qsizetype lignes = r.champs.size() / 3;
+        for (qsizetype l = 0; l + 1 < lignes; ++l) {
+            r.champs[l * 3 + 2] = QString::number(r.champs[l * 3 + 1].toDouble() * 10);
+            somme += r.champs[l * 3 + 2].toDouble();
+        }
+        r.champs[(lignes - 1) * 3 + 2] = QString::number(somme);
+        return r;
+    };
+    const auto mur = [](const QList<QStringList>& lignes) {
+        EnregistrementPartagé e{QStringLiteral("Mur"), {}};
+        for (const QStringList& l : lignes)
+            e.champs << l;
+        return e;
+    };
+    // La base : enduit 0.01 (R 0.1), PSE 0.14 (R 1.4), ΣR 1.5.
+    const EnregistrementPartagé base = mur({{"Enduit", "0.01", "0.1"}, {"PSE", "0.14", "1.4"}, {"Total", "", "1.5"}});
+    struct Cas {
+        const char* nom;
+        EnregistrementPartagé ici, fichier, attendu;
+        QList<QList<ÉcartChamp>> questions; // les valeurs nommées par chaque question
+        bool gardeIci = true;
+    };
+    const QList<Cas> cas = {
+        // Ici l'enduit 0.02 (ΣR 1.6), ailleurs le PSE 0.16 (ΣR 1.7) : les deux, ΣR 0.2 + 1.6 = 1.8.
+        {"deux lignes changées, une de chaque côté : les deux, ΣR recalculé",
+         mur({{"Enduit", "0.02", "0.2"}, {"PSE", "0.14", "1.4"}, {"Total", "", "1.6"}}),
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE", "0.16", "1.6"}, {"Total", "", "1.7"}}),
+         mur({{"Enduit", "0.02", "0.2"}, {"PSE", "0.16", "1.6"}, {"Total", "", "1.8"}}), {}},
+        {"deux cellules d'une même ligne : les deux",
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE bis", "0.14", "1.4"}, {"Total", "", "1.5"}}),
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE", "0.16", "1.6"}, {"Total", "", "1.7"}}),
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE bis", "0.16", "1.6"}, {"Total", "", "1.7"}}), {}},
+        {"la même cellule, autrement : une question qui nomme ses deux textes",
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE", "0.18", "1.8"}, {"Total", "", "1.9"}}),
+         mur({{"Enduit", "0.02", "0.2"}, {"PSE", "0.16", "1.6"}, {"Total", "", "1.8"}}),
+         mur({{"Enduit", "0.02", "0.2"}, {"PSE", "0.18", "1.8"}, {"Total", "", "2"}}),
+         {{ÉcartChamp{4, "0.14", "0.18", "0.16"}}}},
+        // Une couche ajoutée ici en tête : le PSE changé ailleurs garde sa ligne ; ΣR = 0.5 + 0.1 + 1.6.
+        {"une ligne ajoutée d'un côté ne décale pas la cellule changée de l'autre",
+         mur({{"Brique", "0.05", "0.5"}, {"Enduit", "0.01", "0.1"}, {"PSE", "0.14", "1.4"}, {"Total", "", "2"}}),
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE", "0.16", "1.6"}, {"Total", "", "1.7"}}),
+         mur({{"Brique", "0.05", "0.5"}, {"Enduit", "0.01", "0.1"}, {"PSE", "0.16", "1.6"}, {"Total", "", "2.2"}}), {}},
+        {"une ligne supprimée d'un côté, une autre changée de l'autre",
+         mur({{"PSE", "0.14", "1.4"}, {"Total", "", "1.4"}}),
+         mur({{"Enduit", "0.01", "0.1"}, {"PSE", "0.16", "1.6"}, {"Total", "", "1.7"}}),
+         mur({{"PSE", "0.16", "1.6"}, {"Total", "", "1.6"}}), {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        recalculs = 0;
+        QList<ConflitPartagé> posés;
+        const FusionPartagée f = FusionnePartagé(
+            {base}, {c.ici}, {c.fichier},
+            [&](const ConflitPartagé& conflit) {
+                posés << conflit;
+                return c.gardeIci;
+            },
+            règles);
+        EXPECT_EQ(f.enregistrements, EnregistrementsPartagés{c.attendu});
+        EXPECT_EQ(recalculs, 1);
+        ASSERT_EQ(posés.size(), c.questions.size());
+        for (qsizetype i = 0; i < posés.size(); ++i)
+            EXPECT_EQ(posés[i].écarts, c.questions[i]);
+    }
+}
+
+TEST(FusionPartagée, GroupeEtCréationDesDeuxCôtésPrisEntiersAprèsUneQuestion)
+{
+    // Une fenêtre : largeur et hauteur (champs 0 et 1) vont ensemble ; Uf (champ 2) seul.
+    RèglesFusion règles;
+    règles.groupe = [](const QStringList&, int champ) { return champ < 2 ? 0 : -1; };
+    const EnregistrementPartagé base{"FE", {"1.40", "1.50", "1.3"}};
+    for (const bool gardeIci : {true, false}) {
+        SCOPED_TRACE(gardeIci ? "Oui : les dimensions d'ici" : "Non : celles de l'autre");
+        QList<ConflitPartagé> posés;
+        const FusionPartagée f = FusionnePartagé(
+            {base}, {E("FE", {"1.60", "1.50", "1.3"})}, {E("FE", {"1.40", "1.20", "1.4"})},
+            [&](const ConflitPartagé& c) {
+                posés << c;
+                return gardeIci;
+            },
+            règles);
+        // Le Uf de l'autre reste ; les dimensions viennent entières d'un côté, jamais 1.60 × 1.20.
+        EXPECT_EQ(f.enregistrements,
+                  EnregistrementsPartagés{gardeIci ? E("FE", {"1.60", "1.50", "1.4"}) : E("FE", {"1.40", "1.20", "1.4"})});
+        ASSERT_EQ(posés.size(), 1);
+        EXPECT_EQ(posés[0].écarts, (QList<ÉcartChamp>{{0, "1.40", "1.60", "1.40"}, {1, "1.50", "1.50", "1.20"}}));
+    }
+    // Créée des deux côtés sous le même nom : une question qui nomme chaque valeur qui diffère,
+    // la fenêtre prise entière d'un côté.
+    for (const bool gardeIci : {true, false}) {
+        QList<ConflitPartagé> posés;
+        const EnregistrementPartagé ici{"FE", {"1.40", "1.50", "0.08", "1.4"}}, ailleurs{"FE", {"1.40", "1.50", "0.10", "1.3"}};
+        const FusionPartagée f = FusionnePartagé({}, {ici}, {ailleurs}, [&](const ConflitPartagé& c) {
+            posés << c;
+            return gardeIci;
+        });
+        EXPECT_EQ(f.enregistrements, EnregistrementsPartagés{gardeIci ? ici : ailleurs});
+        ASSERT_EQ(posés.size(), 1);
+        EXPECT_TRUE(posés[0].créé);
+        EXPECT_EQ(posés[0].écarts, (QList<ÉcartChamp>{{2, {}, "0.08", "0.10"}, {3, {}, "1.4", "1.3"}}));
+        MotsConflit mots;
+        mots.enregistrement = [](const ConflitPartagé& c) { return QStringLiteral("La fenêtre « %1 »").arg(c.clé); };
+        mots.féminin = true;
+        mots.champ = [](const ConflitPartagé& c) {
+            return c.champ == 2 ? QStringLiteral("le dormant") : QStringLiteral("le Uf");
+        };
+        EXPECT_EQ(TexteConflit(posés[0], mots),
+                  QStringLiteral("La fenêtre « FE » a été créée aussi par un autre programme pendant qu'elle était "
+                                 "créée ici : le dormant vaut « 0.10 » pour l'autre programme et « 0.08 » ici ; le Uf "
+                                 "vaut « 1.3 » pour l'autre programme et « 1.4 » ici.\n\nGarder ces valeurs, celles "
+                                 "d'ici ? (Non garde celles de l'autre programme ; la réponse les prend toutes "
+                                 "ensemble.)"));
+    }
+}
+
+TEST(FusionPartagée, UnRenommageEstLeMêmeEnregistrementSousUnAutreNom)
+{
+    using G = ConflitPartagé::Genre;
+    const EnregistrementPartagé cuisine{"Cuisine", {"19"}}, dressing{"Dressing", {"18"}}, wc{"WC", {"18"}};
+    struct Cas {
+        const char* nom;
+        EnregistrementsPartagés ici, fichier, attendu;
+        QList<G> questions;
+        bool gardeIci = true;
+    };
+    const QList<Cas> cas = {
+        {"renommé ailleurs, changé ici : un seul, sous le nouveau nom, avec la température d'ici ; dit",
+         {cuisine, E("Dressing", {"20"}), wc}, {cuisine, E("Dressing bis", {"18"}), wc},
+         {cuisine, E("Dressing bis", {"20"}), wc}, {G::RenomméAilleurs}},
+        {"renommé ici, changé ailleurs : un seul, sous le nom d'ici, avec la température d'ailleurs",
+         {cuisine, E("Dressing bis", {"18"}), wc}, {cuisine, E("Dressing", {"20"}), wc},
+         {cuisine, E("Dressing bis", {"20"}), wc}, {}},
+        {"renommé des deux côtés autrement : la question nomme les deux noms",
+         {cuisine, E("Dressing 1", {"18"}), wc}, {cuisine, E("Dressing 2", {"18"}), wc},
+         {cuisine, E("Dressing 2", {"18"}), wc}, {G::MêmeChamp}, false},
+        {"renommé ici, supprimé ailleurs : demandé", {cuisine, E("Dressing bis", {"18"}), wc}, {cuisine, wc},
+         {cuisine, E("Dressing bis", {"18"}), wc}, {G::ChangéIciSuppriméAilleurs}},
+        {"supprimé d'un côté, un autre ajouté ailleurs et autrement : pas un renommage",
+         {cuisine, wc}, {cuisine, dressing, wc, E("Garage", {"12"})}, {cuisine, wc, E("Garage", {"12"})}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QList<G> posées;
+        const FusionPartagée f = FusionnePartagé({cuisine, dressing, wc}, c.ici, c.fichier, [&](const ConflitPartagé& q) {
+            posées << q.genre;
+            if (q.genre == G::MêmeChamp) {
+                EXPECT_EQ(q.champ, ConflitPartagé::ChampNom);
+                EXPECT_EQ(q.ici, "Dressing 1");
+                EXPECT_EQ(q.ailleurs, "Dressing 2");
+            }
+            if (q.genre == G::RenomméAilleurs) {
+                MotsConflit mots;
+                mots.enregistrement = [](const ConflitPartagé& x) { return QStringLiteral("Le type de local « %1 »").arg(x.clé); };
+                EXPECT_EQ(TexteConflit(q, mots),
+                          QStringLiteral("Le type de local « Dressing » a été renommé « Dressing bis » par un autre "
+                                         "programme pendant qu'il était modifié ici : ce qui a été changé ici lui est "
+                                         "porté sous ce nom."));
+            }
+            return c.gardeIci;
+        });
+        EXPECT_EQ(f.enregistrements, c.attendu);
+        EXPECT_EQ(posées, c.questions);
+    }
+}
+
 TEST(FusionPartagée, SansRéponseRienNEstPerdu)
 {
     const EnregistrementPartagé a{"A", {"1"}};

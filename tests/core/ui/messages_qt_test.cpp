@@ -73,6 +73,8 @@ TEST(MessagesQt, RéponseDuBoutonCliqué)
         {BoutonsMessage::OuiNonAnnuler, QStringLiteral("Annuler"), RéponseMessage::Annuler, ouiNonAnnuler},
         {BoutonsMessage::Ok, QString(), RéponseMessage::Ok, ok},
         {BoutonsMessage::OkAnnuler, QString(), RéponseMessage::Annuler, okAnnuler},
+        {BoutonsMessage::OkAnnulerDéfautAnnuler, QStringLiteral("OK"), RéponseMessage::Ok, okAnnuler},
+        {BoutonsMessage::OkAnnulerDéfautAnnuler, QString(), RéponseMessage::Annuler, okAnnuler},
         {BoutonsMessage::OuiNon, QString(), RéponseMessage::Non, ouiNon},
         {BoutonsMessage::OuiNonAnnuler, QString(), RéponseMessage::Annuler, ouiNonAnnuler},
         {BoutonsMessage::OuiNonDéfautNon, QStringLiteral("Oui"), RéponseMessage::Oui, ouiNon},
@@ -96,8 +98,9 @@ TEST(MessagesQt, RéponseDuBoutonCliqué)
     }
 }
 
-// Entrée dans la boîte ouverte répond par son bouton par défaut : Non pour une question
-// dont le Oui efface ce qu'on ne retrouve plus.
+// Entrée dans la boîte ouverte répond par son bouton par défaut, celui de `RéponseParDéfaut`
+// que les messages des essais et ceux sans personne donnent aussi : Non ou Annuler pour une
+// question dont l'autre réponse efface ce qu'on ne retrouve plus.
 TEST(MessagesQt, EntréeRépondLeBoutonParDéfaut)
 {
     const struct {
@@ -106,11 +109,20 @@ TEST(MessagesQt, EntréeRépondLeBoutonParDéfaut)
     } cas[] = {
         {BoutonsMessage::Ok, RéponseMessage::Ok},
         {BoutonsMessage::OkAnnuler, RéponseMessage::Ok},
+        {BoutonsMessage::OkAnnulerDéfautAnnuler, RéponseMessage::Annuler},
         {BoutonsMessage::OuiNon, RéponseMessage::Oui},
         {BoutonsMessage::OuiNonAnnuler, RéponseMessage::Oui},
         {BoutonsMessage::OuiNonDéfautNon, RéponseMessage::Non},
         {BoutonsMessage::OuiNonAnnulerDéfautAnnuler, RéponseMessage::Annuler},
+        {BoutonsMessage::RemplacerEnregistrerSousAnnuler, RéponseMessage::Annuler},
     };
+    for (const auto& c : cas) {
+        EXPECT_EQ(RéponseParDéfaut(c.boutons), c.attendue) << int(c.boutons);
+        MessagesScriptés scriptés;
+        EXPECT_EQ(scriptés.affiche(QStringLiteral("Effacer ?"), c.boutons, IcôneMessage::Question, {}), c.attendue);
+        MessagesMuets muets;
+        EXPECT_EQ(muets.affiche(QStringLiteral("Effacer ?"), c.boutons, IcôneMessage::Question, {}), c.attendue);
+    }
     for (const auto& c : cas) {
         MessagesQt messages;
         QTimer minuterie;

@@ -14,6 +14,10 @@
 //   commune des fichiers partagés, qui nomme le mur, la couche et les deux épaisseurs ;
 //   « Non » garde la version de Y, « Oui » (par défaut) celle de X ; le béton de Y reste, et
 //   la feuille de X montre ce que le fichier tient.
+// - Deux couches d'un même mur livré, l'une changée dans Y, l'autre dans X (le PSE et l'enduit
+//   du mur en béton banché, la laine et l'OSB du mur à ossature bois) : « OK » dans X garde les
+//   deux sans question, et la ligne de résultat suit les deux couches (ΣR, U recalculés). X
+//   était questionné sur une valeur que Y n'avait pas tapée, et chaque réponse perdait un côté.
 
 #include "feuille_u_essai.h"
 #include "parois_livrees_essai.h"
@@ -220,6 +224,61 @@ TEST(BibliothequeDeuxProgrammes, LOKEcritCeQueLaFeuilleAChangeSurCeQueLeFichierT
         EXPECT_EQ(ÉpaisseurEnregistrée(f, MurBlocsPleins, MurBlocs::Laine), QStringLiteral("0.1200"));
     }
     EXPECT_TRUE(dialogues.autres.isEmpty()) << dialogues.autres.join(u'\n').toStdString();
+}
+
+TEST(BibliothequeDeuxProgrammes, DeuxCouchesDUnMemeMurChangeesChacuneDansUnProgrammeRestentToutesDeux)
+{
+    struct Cas {
+        const char* mur;
+        int coucheY;
+        const char* épaisseurY;
+        int coucheX;
+        const char* épaisseurX;
+        QString rY, rX;   // les R des deux couches
+        QString sommeR, u;
+    };
+    const Cas cas[] = {
+        // Y : PSE 0.14 → 0.16 (R 0.16 / 0.038 = 4.211) ; X : enduit 0.01 → 0.02 (R 0.020).
+        // ΣR = 0.040 + 0.020 + 4.211 + 0.090 + 0.130 = 4.491, U = 1 / 4.491 = 0.22.
+        {"Mur en béton banché 18 cm, isolation par l'extérieur PSE 140 mm enduit", 2, "0.16", 1, "0.02", "4.211",
+         "0.020", "4.491", "0.22"},
+        // Y : laine 0.145 → 0.160 (R 4.571) ; X : OSB 0.012 → 0.015 (R 0.015 / 0.130 = 0.115).
+        // ΣR = 0.040 + 0.115 + 4.571 + 0.052 + 0.130 = 4.908, U = 1 / 4.908 = 0.20.
+        {"Mur à ossature bois, laine minérale 145 mm (montants non comptés), OSB et plaque de plâtre", 2, "0.160", 1,
+         "0.015", "4.571", "0.115", "4.908", "0.20"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mur);
+        FenêtreCanevasEssai f;
+        MèneDialogues dialogues;
+        dialogues.autre = [](QWidget& w) { return w.inherits("Frm_Condensation"); };
+        const QString mur = QString::fromUtf8(c.mur);
+        ASSERT_GT(LigneDuBloc(BibliothèqueEnregistrée(f).grille, mur), 0);
+        dialogues.bibliothèque = [&](Frm_Coefficient_U_Calcul& u) {
+            const int r = LigneDuBloc(*u.feuille()->grille(), mur);
+            ASSERT_GT(r, 0);
+            ParoisLivrées::TapeDansLaFeuille(u, r + c.coucheX, ColonneU::Épaisseur, QString::fromUtf8(c.épaisseurX));
+            ASSERT_TRUE(LAutreProgrammeChange(f.dossier, mur, c.coucheY, QString::fromUtf8(c.épaisseurY)));
+            ValideLaFeuille(u);
+        };
+        OuvreLaBibliothèque(f, dialogues);
+        EXPECT_TRUE(f.messages.textes().isEmpty()) << f.messages.textes().join(u'\n').toStdString();
+        const Grille enregistrée = BibliothèqueEnregistrée(f).grille;
+        const int r = LigneDuBloc(enregistrée, mur);
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(enregistrée.texte(r + c.coucheY, ColonneU::Épaisseur).toDouble(), QString::fromUtf8(c.épaisseurY).toDouble());
+        EXPECT_EQ(enregistrée.texte(r + c.coucheX, ColonneU::Épaisseur).toDouble(), QString::fromUtf8(c.épaisseurX).toDouble());
+        EXPECT_EQ(enregistrée.texte(r + c.coucheY, ColonneU::Résistance), c.rY);
+        EXPECT_EQ(enregistrée.texte(r + c.coucheX, ColonneU::Résistance), c.rX);
+        const int résultat = LigneRésultatBloc(enregistrée, r);
+        EXPECT_EQ(enregistrée.texte(résultat, ColonneU::Résistance), c.sommeR);
+        EXPECT_EQ(enregistrée.texte(résultat, ColonneU::UJour), c.u);
+        // La feuille de X montre ce que le fichier tient.
+        const Grille& feuilleX = f.étude.parois.feuilleU.grille;
+        const int rx = LigneDuBloc(feuilleX, mur);
+        ASSERT_GT(rx, 0);
+        EXPECT_EQ(feuilleX.texte(LigneRésultatBloc(feuilleX, rx), ColonneU::UJour), c.u);
+    }
 }
 
 } // namespace essai_bibliotheque_deux_programmes

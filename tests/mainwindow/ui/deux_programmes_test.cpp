@@ -624,7 +624,8 @@ TEST(DeuxProgrammes, EnregistrerSousUnDessinOuvertAilleurs)
     EXPECT_EQ(défauts.front(), u"Non");
     EXPECT_EQ(Octets(dessin), maison); // Entrée : rien n'est remplacé
 
-    // L'autre programme fini : la question ordinaire.
+    // L'autre programme fini : la question ordinaire, dont la réponse par défaut ne remplace
+    // rien non plus (ce que le dessin tient serait perdu).
     autre.signale(QStringLiteral("fin"));
     autre.attendsLaFin();
     vus.clear();
@@ -633,7 +634,8 @@ TEST(DeuxProgrammes, EnregistrerSousUnDessinOuvertAilleurs)
     QApplication::processEvents();
     ASSERT_EQ(vus.size(), 1);
     EXPECT_EQ(vus.front(), TextesDessin::RemplacerDessin.arg(QStringLiteral("Jules Ferry.vec"), dans));
-    EXPECT_EQ(défauts.front(), u"Oui");
+    EXPECT_EQ(défauts.front(), u"Non");
+    EXPECT_EQ(Octets(dessin), maison);
 }
 
 // Deux programmes sur deux dessins pas encore enregistrés, puis leur fin normale.

@@ -19,8 +19,11 @@
 
 #include "commun/deux_programmes_essai.h"
 #include "fenetre_canevas_essai.h"
+#include "feuille_u_essai.h"
 #include "mene_dialogues.h"
+#include "parois_livrees_essai.h"
 
+#include "core/cp1252.h"
 #include "core/ui/vue_grille.h"
 #include "editor/barre_outils.h"
 #include "floorheating/feuille_couches_plancher.h"
@@ -202,6 +205,20 @@ QString ConductivitéDuRecueil(const DossierEssai& d, const QString& matériau)
     return {};
 }
 
+// Les lignes d'un fichier récrit qui diffèrent de celles qu'il avait, octet pour octet (fins de
+// ligne comprises) ; « (nombre de lignes changé) » quand il n'en a plus autant.
+QList<QByteArray> LignesChangées(const QByteArray& avant, const QByteArray& après)
+{
+    const QList<QByteArray> a = avant.split('\n'), b = après.split('\n');
+    if (a.size() != b.size())
+        return {"(nombre de lignes changé)"};
+    QList<QByteArray> changées;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            changées << b[i];
+    return changées;
+}
+
 // L'autre programme, lancé sur le dossier de l'essai avec ce qu'il doit changer ; l'essai
 // attend qu'il ait fini.
 void LAutreProgrammeChange(const DossierEssai& d, const QMap<QString, QString>& changements,
@@ -291,6 +308,11 @@ TEST(PlanchersDeuxProgrammes, DesChangementsDifferentsSAccordentSansQuestion)
     EXPECT_EQ(ConductivitéDuRecueil(f.dossier, QStringLiteral("Ardoise")), u"2.1");
     EXPECT_EQ(ConductivitéDuRecueil(f.dossier, QStringLiteral("Marbre")), u"3.4");
     EXPECT_EQ(ConductivitéDuRecueil(f.dossier, QStringLiteral("Granit")), u"2.8");
+    // Les deux écritures du recueil n'ont changé que les lignes de l'ardoise et du marbre : les
+    // formats (taille 8.25) et tout le reste gardent leurs octets.
+    EXPECT_EQ(LignesChangées(recueilLivré, f.dossier.lit(QStringLiteral("Planchers-Composants.txt"))),
+              (QList<QByteArray>{"\"Marbre\t3.4\tNF EN ISO 10456, tableau 3\t\"\r",
+                                 "\"Ardoise\t2.1\tNF EN ISO 10456, tableau 3\t\"\r"}));
 
     // 2. Rouverte, la fenêtre montre ce que les fichiers tiennent. L'autre coche le stratifié
     //    pendant qu'elle est ouverte ; fermée sans changement, elle n'écrit rien.
@@ -446,6 +468,66 @@ TEST(PlanchersDeuxProgrammes, UnPlancherSupprimeDUnCoteEtChangeDeLAutreDemande)
             w.close();
         });
         EXPECT_EQ(dansLArbre, c.dansLArbre);
+    }
+}
+
+// Chaque fichier de grille que le programme écrit, par sa vraie fenêtre : une écriture ne change
+// que les cellules qui ont changé, octet pour octet (le recueil passait ses 102 tailles de police
+// 8.25 à 8 : 11 622 octets devenus 11 316).
+TEST(FichiersDeGrille, UneEcritureNeChangeQueLesCellulesQuiOntChange)
+{
+    struct Cas {
+        const char* fichier;
+        std::function<void(FenêtreCanevasEssai&, MèneDialogues&)> change;
+        // Ce que les lignes de textes changées tiennent : chacune en contient un.
+        QList<QByteArray> changées;
+    };
+    const Cas cas[] = {
+        {"Planchers-Composants.txt",
+         [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
+             // « Ardoise » λ 2.2 → 2.3 dans l'onglet « Composants », la fenêtre fermée par sa
+             // case, « Oui » à « garder les changements ».
+             f.messages.prévoit(RéponseMessage::Oui);
+             DansLesTypesDePlancher(f, dialogues, [](Frm_CalculsPlancher& w) {
+                 TapeLaConductivité(w, QStringLiteral("Ardoise"), QStringLiteral("2.3"));
+                 w.close();
+             });
+         },
+         {"\"Ardoise\t2.3\t"}},
+        {"Bibliothèque Parois.txt",
+         [](FenêtreCanevasEssai& f, MèneDialogues& dialogues) {
+             // L'enduit du mur en blocs pleins, 0.015 → 0.020 : sa couche et la ligne de résultat
+             // de ce mur (R, ΣR, U, déphasage) seules.
+             dialogues.autre = [](QWidget& w) { return w.inherits("Frm_Condensation"); };
+             DansLaFeuilleJusquÀOK(f, dialogues, [](Frm_Coefficient_U_Calcul& u) {
+                 const int r = LigneDuBloc(*u.feuille()->grille(), MurBlocsPleins);
+                 ASSERT_GT(r, 0);
+                 ParoisLivrées::TapeDansLaFeuille(u, r + MurBlocs::Enduit, ColonneU::Épaisseur, QStringLiteral("0.02"));
+             });
+         },
+         {"Enduit ciment et sable 1800\t0.0200", "Déphasage thermique de la paroi"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        FenêtreCanevasEssai f(AvecLaMoquetteChoisie);
+        MèneDialogues dialogues;
+        const QString nom = QString::fromUtf8(c.fichier);
+        const QByteArray avant = f.dossier.lit(nom);
+        ASSERT_FALSE(avant.isEmpty());
+        c.change(f, dialogues);
+        const QByteArray après = f.dossier.lit(nom);
+        // Les lignes de textes changées ; les autres lignes changées ne peuvent être que la place
+        // de la fenêtre et la cellule courante, que la personne a déplacées.
+        QList<QByteArray> textes, autres;
+        for (const QByteArray& l : LignesChangées(avant, après))
+            (l.startsWith('"') ? textes : autres) << l;
+        ASSERT_EQ(textes.size(), c.changées.size()) << QByteArrayList(textes).join('\n').toStdString();
+        for (qsizetype i = 0; i < textes.size(); ++i)
+            EXPECT_TRUE(textes[i].contains(EnWindows1252(QString::fromUtf8(c.changées[i])))) << textes[i].toStdString();
+        EXPECT_LE(autres.size(), 2) << QByteArrayList(autres).join('\n').toStdString();
+        for (const QByteArray& l : autres)
+            EXPECT_TRUE(l.contains(',')) << l.toStdString(); // « haut,gauche,… » ou « colonne,ligne »
+        EXPECT_EQ(après.count("8.25"), avant.count("8.25"));
     }
 }
 

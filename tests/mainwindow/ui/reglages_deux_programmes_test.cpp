@@ -86,6 +86,16 @@ void TapeLeType(Frm_Parametrage& p, const QString& nom, const QString& températ
     QTest::keyClick(p.éditeurLocaux(), Qt::Key_Return);
 }
 
+// Un type de local renommé comme on le renomme : un clic sur son nom, le nouveau, Entrée.
+void RenommeLeType(Frm_Parametrage& p, const QString& nom, const QString& nouveau)
+{
+    const int ligne = LigneDuType(*p.grilleLocaux()->grille(), nom);
+    ASSERT_GT(ligne, 0) << nom.toStdString();
+    ClicGrille(p.grilleLocaux(), ligne, 0);
+    Tape(p.éditeurLocaux(), nouveau);
+    QTest::keyClick(p.éditeurLocaux(), Qt::Key_Return);
+}
+
 // Une valeur par défaut tapée dans sa case : un clic, le texte, Entrée.
 void TapeLaValeur(Frm_Parametrage& p, int ligne, const QString& texte)
 {
@@ -211,7 +221,8 @@ QString CommuneAuDémarrage()
 // --- Le second programme ---------------------------------------------------------------------
 
 // « Paramétrage » ouvert ; ce que disent les variables y est tapé (TYPE et TEMPERATURE : un
-// type de local, ajouté ou changé ; LIGNE et VALEUR : une valeur par défaut) ; « prêt » ; quand
+// type de local, ajouté ou changé ; RENOMME et NOUVEAU : un type de local renommé ; LIGNE et
+// VALEUR : une valeur par défaut) ; « prêt » ; quand
 // ATTENDS le demande, « continue » attendu ; puis « Valider ».
 TEST(DeuxProgrammesEnfant, DISABLED_ChangeLeParamétrage)
 {
@@ -220,6 +231,8 @@ TEST(DeuxProgrammesEnfant, DISABLED_ChangeLeParamétrage)
     OuvreLeParamétrage(f, dialogues, [&](Frm_Parametrage& p) {
         if (const QString type = Variable("TYPE"); !type.isEmpty())
             TapeLeType(p, type, Variable("TEMPERATURE"));
+        if (const QString ancien = Variable("RENOMME"); !ancien.isEmpty())
+            RenommeLeType(p, ancien, Variable("NOUVEAU"));
         if (const int ligne = Variable("LIGNE").toInt(); ligne > 0)
             TapeLaValeur(p, ligne, Variable("VALEUR"));
         Signale(QStringLiteral("prêt"));
@@ -263,6 +276,9 @@ TEST(ParamétrageDeuxProgrammes, ChacunNÉcritQueCeQuIlAChangé)
     const auto valeur = [](int ligne, const char* texte) {
         return [=](Frm_Parametrage& p) { TapeLaValeur(p, ligne, QString::fromUtf8(texte)); };
     };
+    const auto renomme = [](const char* nom, const char* nouveau) {
+        return [=](Frm_Parametrage& p) { RenommeLeType(p, QString::fromUtf8(nom), QString::fromUtf8(nouveau)); };
+    };
     const QString tempéBureau = QStringLiteral(
         "Le type de local « Bureau » a été modifié aussi par un autre programme pendant qu'il était modifié ici : sa "
         "température vaut « 19 » pour l'autre programme et « 22 » ici.\n\nGarder « 22 », ce qui a été tapé ici ? "
@@ -282,6 +298,17 @@ TEST(ParamétrageDeuxProgrammes, ChacunNÉcritQueCeQuIlAChangé)
          {{"Bureau", "22"}, {"Séjour", "20"}}, {}},
         {"deux valeurs par défaut différentes : chacune la sienne, sans question",
          {{"LIGNE", "10"}, {"VALEUR", "10"}}, valeur(1, "21"), {}, {}, {}, {{1, "21"}, {10, "10.00"}}},
+        // Un renommage est le même type sous un autre nom : un seul type reste, avec ce que chacun
+        // a changé, et celui dont le type a été renommé ailleurs l'apprend. (Il lisait que le type
+        // avait été supprimé, et « Oui » gardait « Dressing » 20 °C et « Dressing bis » 18 °C.)
+        {"renommé ailleurs, sa température changée ici : un seul type, renommé, à 20 °C",
+         {{"RENOMME", "Dressing"}, {"NOUVEAU", "Dressing bis"}}, type("Dressing", "20"), {},
+         {QStringLiteral("Le type de local « Dressing » a été renommé « Dressing bis » par un autre programme pendant "
+                         "qu'il était modifié ici : ce qui a été changé ici lui est porté sous ce nom.")},
+         {{"Dressing bis", "20"}, {"Dressing", "(absent)"}}, {}},
+        {"renommé ici, sa température changée ailleurs : un seul type, renommé, à 20 °C, sans question",
+         {{"TYPE", "Dressing"}, {"TEMPERATURE", "20"}}, renomme("Dressing", "Dressing bis"), {}, {},
+         {{"Dressing bis", "20"}, {"Dressing", "(absent)"}}, {}},
         {"rien de changé ici : rien d'écrit",
          {{"TYPE", "Atelier"}, {"TEMPERATURE", "15"}, {"LIGNE", "10"}, {"VALEUR", "10"}}, {}, {}, {},
          {{"Atelier", "15"}}, {{1, "20"}, {10, "10.00"}}, true},
@@ -315,7 +342,9 @@ TEST(ParamétrageDeuxProgrammes, ChacunNÉcritQueCeQuIlAChangé)
         QStringList questions;
         for (const MessageMontré& m : f.messages.montrés()) {
             questions << m.texte;
-            EXPECT_EQ(m.boutons, BoutonsMessage::OuiNon);
+            // Une question ; un renommage se dit seulement.
+            EXPECT_EQ(m.boutons,
+                      m.icône == IcôneMessage::Information ? BoutonsMessage::Ok : BoutonsMessage::OuiNon);
         }
         EXPECT_EQ(questions, c.questions);
         const Grille& locaux = f.étude.paramétrage.FeuilleLocaux;

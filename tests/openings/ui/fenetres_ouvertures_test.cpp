@@ -3,6 +3,7 @@
 
 #include "core/fichiers.h"
 #include "core/messages.h"
+#include "core/ui/messages_qt.h"
 #include "openings/arbre_ponts.h"
 #include "openings/etude_ouvertures.h"
 #include "openings/saisie_fenetre.h"
@@ -15,16 +16,20 @@
 #include "commun/application_test.h"
 #include "openings/port_bloc_note.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +234,70 @@ TEST(FenetresOuvertures, NomsForgesRefusesEtRacineGardee)
     f.supprime();
     EXPECT_TRUE(QDir(b.racine).exists());
     EXPECT_EQ(b.messages.montrés().size(), 1);
+}
+
+// « Supprimer », dans une vraie boîte : la question nomme ce qu'elle effacerait, et Entrée, le
+// bouton par défaut, n'efface rien ; seul « OK » cliqué efface. (Entrée effaçait la table,
+// que la boîte ne nommait pas.)
+TEST(FenetresOuvertures, SupprimerNommeCeQuIlEffaceEtEntreeNEffaceRien)
+{
+    struct Cas {
+        const char* quoi;
+        int nœud;
+        QString chemin;   // sous la racine
+        QString question;
+    };
+    const Cas cas[] = {
+        {"la table", 5, "ITI/Plancher bas/Mur/Tableau/PB-essai.txt",
+         "Attention, Effacement irrémédiable du fichier.\n\n« Ponts Thermiques/ITI/Plancher bas/Mur/Tableau/"
+         "PB-essai.txt » sera effacé."},
+        {"un dossier", 4, "ITI/Plancher bas/Mur/Tableau",
+         "Attention, Effacement irrémédiable du dossier.\n\n« Ponts Thermiques/ITI/Plancher bas/Mur/Tableau » sera "
+         "effacé avec tout ce qu'il contient."},
+    };
+    for (const Cas& c : cas) {
+        for (const bool entrée : {true, false}) {
+            SCOPED_TRACE(std::string(c.quoi) + (entrée ? " : Entrée" : " : OK cliqué"));
+            BancPonts b;
+            MessagesQt boîtes;
+            Frm_PontsThermiques f(b.ouvertures, boîtes, b.racine, b.dossier.filePath("Dessins"), Séparation);
+            f.show();
+            f.ouvreNœud(c.nœud);
+            QApplication::processEvents();
+            ASSERT_TRUE(f.bouton(2)->isEnabled());
+            const QString chemin = b.racine + u'/' + c.chemin;
+            ASSERT_TRUE(QFileInfo::exists(chemin));
+            QString vue;
+            QString défaut;
+            QTimer minuterie;
+            int essais = 0;
+            QObject::connect(&minuterie, &QTimer::timeout, [&] {
+                auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!boîte) {
+                    if (++essais > 500)
+                        minuterie.stop();
+                    return;
+                }
+                minuterie.stop();
+                vue = boîte->text();
+                défaut = boîte->defaultButton() ? boîte->defaultButton()->text() : QString();
+                if (entrée) {
+                    QWidget* focus = QApplication::focusWidget();
+                    QTest::keyClick(focus && boîte->isAncestorOf(focus) ? focus : static_cast<QWidget*>(boîte),
+                                    Qt::Key_Return);
+                } else {
+                    for (QAbstractButton* bouton : boîte->buttons())
+                        if (bouton->text() == u"OK")
+                            bouton->click();
+                }
+            });
+            minuterie.start(10);
+            QTest::mouseClick(f.bouton(2), Qt::LeftButton);
+            EXPECT_EQ(vue, c.question);
+            EXPECT_EQ(défaut, u"Annuler");
+            EXPECT_EQ(QFileInfo::exists(chemin), entrée);
+        }
+    }
 }
 
 } // namespace
